@@ -1,0 +1,40 @@
+#pragma once
+#include <type_traits>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/World.h"
+#include "platform/math/Quaternion.h"
+#include "platform/math/Vector3.h"
+
+namespace engine {
+
+// A deep copy of a template or live object (its reflected values; references into its own tree
+// point into the copy). Under `parent` it keeps its local pose; it wakes before this returns.
+inline GameObject* Instantiate(const GameObject* original, Transform* parent = nullptr) {
+    return World::Require().Instantiate(original, parent);
+}
+
+// As above, then placed at a world position and rotation.
+inline GameObject* Instantiate(const GameObject* original, Vector3 position, Quaternion rotation,
+                               Transform* parent = nullptr) {
+    GameObject* copy = World::Require().Instantiate(original, parent);
+    copy->GetTransform()->SetPosition(position);
+    copy->GetTransform()->SetRotation(rotation);
+    return copy;
+}
+
+// Copies the component's whole object and returns the matching component of the copy.
+template <class T>
+    requires std::is_base_of_v<Component, T>
+T* Instantiate(const T* original, Transform* parent = nullptr) {
+    if (!original) return nullptr;
+    const GameObject* source = original->GetGameObject();
+    const auto components = source->Components();
+    size_t index = 0;
+    while (index < components.size() && components[index] != original) ++index;
+    GameObject* copy = Instantiate(source, parent);
+    const auto copied = copy->Components();
+    return index < copied.size() ? dynamic_cast<T*>(copied[index]) : nullptr;
+}
+
+}  // namespace engine

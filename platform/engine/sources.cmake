@@ -1,0 +1,29 @@
+# sources of platform/engine
+list(APPEND RH_PLATFORM_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/Application.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Behaviour.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/BehaviourList.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Component.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Event.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/EventBinding.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/FieldTraits.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/GameObject.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Instantiate.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Layers.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Log.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Object.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ObjectTable.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/RecordSerializer.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ResourceCache.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/RoutineScheduler.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SceneBuilder.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SceneManager.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SceneSystem.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ShortTypeName.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Time.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Transform.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TypeRecord.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TypeRegistry.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/WallClock.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/World.cpp
+)

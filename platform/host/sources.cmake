@@ -1,0 +1,3 @@
+# sources of platform/host
+list(APPEND RH_PLATFORM_SOURCES ${CMAKE_CURRENT_LIST_DIR}/CommandLine.cpp)
+list(APPEND RH_PLATFORM_SOURCES ${CMAKE_CURRENT_LIST_DIR}/Frame.cpp)
