@@ -2,8 +2,8 @@
 
 #include <chrono>
 #include <csignal>
-#include <thread>
 #include <ostream>
+#include <thread>
 
 #include "apps/rotharvester/sample/SampleComponents.h"
 #include "platform/engine/Log.h"
@@ -17,7 +17,9 @@
 
 namespace {
 volatile std::sig_atomic_t s_stop = 0;
-void OnSignal(int) { s_stop = 1; }
+void OnSignal(int) {
+    s_stop = 1;
+}
 
 constexpr const char* DEFAULT_SCENE = "Boot";
 constexpr double DEFAULT_FRAME_SECONDS = 1.0 / 60.0;

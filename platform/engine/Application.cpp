@@ -11,7 +11,11 @@ bool Application::IsQuitting() {
 void Application::Quit() {
     if (World* world = World::Current()) world->RequestQuit();
 }
-int Application::GetTargetFrameRate() { return World::Require().Time().targetFrameRate; }
-void Application::SetTargetFrameRate(int framesPerSecond) { World::Require().Time().targetFrameRate = framesPerSecond; }
+int Application::GetTargetFrameRate() {
+    return World::Require().Time().targetFrameRate;
+}
+void Application::SetTargetFrameRate(int framesPerSecond) {
+    World::Require().Time().targetFrameRate = framesPerSecond;
+}
 
 }  // namespace engine

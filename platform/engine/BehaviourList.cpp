@@ -10,14 +10,20 @@ namespace engine {
 namespace {
 // A slot >= 0 is an index into the entries; <= -2 an index into the pending adds; -1 is absent.
 constexpr int32_t ABSENT = -1;
-int32_t PendingSlot(size_t index) { return -2 - static_cast<int32_t>(index); }
-size_t PendingIndex(int32_t slot) { return static_cast<size_t>(-2 - slot); }
+int32_t PendingSlot(size_t index) {
+    return -2 - static_cast<int32_t>(index);
+}
+size_t PendingIndex(int32_t slot) {
+    return static_cast<size_t>(-2 - slot);
+}
 bool Before(const auto& a, const auto& b) {
     return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
 }
 }  // namespace
 
-int32_t& BehaviourList::SlotOf(Behaviour* behaviour) const { return behaviour->m_listSlot[m_kind]; }
+int32_t& BehaviourList::SlotOf(Behaviour* behaviour) const {
+    return behaviour->m_listSlot[m_kind];
+}
 
 void BehaviourList::Add(Behaviour* behaviour) {
     int32_t& slot = SlotOf(behaviour);

@@ -54,7 +54,8 @@ void ReadNamedFloats(const nlohmann::json& j, float* out, const char* const* nam
     }
 }
 
-void WriteNamedFloats(nlohmann::ordered_json& out, const float* values, const char* const* names, size_t count) {
+void WriteNamedFloats(nlohmann::ordered_json& out, const float* values, const char* const* names,
+                      size_t count) {
     out = nlohmann::ordered_json::object();
     for (size_t i = 0; i < count; ++i) out[names[i]] = FloatForJson(values[i]);
 }
@@ -111,7 +112,8 @@ void FieldTraits<EventBinding>::Read(EventBinding& out, const nlohmann::json& j,
             throw Error(at + ": expected {\"target\": {...}, \"method\": \"<name>\"}");
         }
         if (!entry["target"].is_object() || !entry["target"].contains("component")) {
-            throw Error(at + ".target: a binding names its component: {\"ref\": <id>, \"component\": \"<type>\"}");
+            throw Error(at +
+                        ".target: a binding names its component: {\"ref\": <id>, \"component\": \"<type>\"}");
         }
         Component* target;
         try {
@@ -122,13 +124,16 @@ void FieldTraits<EventBinding>::Read(EventBinding& out, const nlohmann::json& j,
         if (!target) throw Error(at + ".target: no target");
         const std::string methodName = entry["method"].get<std::string>();
         const MethodRecord* method = target->GetTypeRecord().FindMethod(methodName);
-        if (!method) throw Error(at + ": " + target->GetTypeRecord().name + " has no bindable method '" + methodName + "'");
+        if (!method)
+            throw Error(at + ": " + target->GetTypeRecord().name + " has no bindable method '" + methodName +
+                        "'");
         EventBinding::Call call;
         call.target = target;
         call.method = method;
         if (entry.contains("arg")) {
             if (!method->takesArgument) throw Error(at + ": " + methodName + " takes no argument");
-            if (!method->readArgument) throw Error(at + ": the argument of " + methodName + " cannot be authored");
+            if (!method->readArgument)
+                throw Error(at + ": the argument of " + methodName + " cannot be authored");
             try {
                 call.argument = method->readArgument(entry["arg"], context);
             } catch (const Error& e) {

@@ -40,11 +40,15 @@ template <class T>
 struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
 
 template <class T>
-concept IsRecord = !std::is_base_of_v<Component, T> && !std::is_base_of_v<Asset, T> &&
-                   requires(TypeInfo<T>& info) { T::Reflect(info); };
+concept IsRecord =
+    !std::is_base_of_v<Component, T> && !std::is_base_of_v<Asset, T> && requires(TypeInfo<T> & info) {
+    T::Reflect(info);
+};
 
 template <class E>
-concept HasEnumNames = requires(E e) { EnumNames(e); };
+concept HasEnumNames = requires(E e) {
+    EnumNames(e);
+};
 
 template <class N>
 N ReadNumber(const nlohmann::json& j) {
@@ -203,7 +207,8 @@ struct FieldTraits {
         } else if constexpr (detail::IsVector<M>::value) {
             if (!j.is_array()) throw Error("expected a list, found " + JsonKind(j));
             M values(j.size());
-            for (size_t i = 0; i < j.size(); ++i) FieldTraits<typename M::value_type>::FromRecord(values[i], j[i]);
+            for (size_t i = 0; i < j.size(); ++i)
+                FieldTraits<typename M::value_type>::FromRecord(values[i], j[i]);
             value = std::move(values);
         } else if constexpr (detail::IsRecord<M>) {
             if (!j.is_object()) throw Error("expected an object, found " + JsonKind(j));
@@ -243,7 +248,8 @@ namespace detail {
 template <class T>
 T* ResolveObjectRef(const nlohmann::json& j, ReadContext& context) {
     if (j.is_null()) return nullptr;
-    if (!j.is_object()) throw Error("expected {\"ref\": <id>} or {\"asset\": \"<path>\"}, found " + JsonKind(j));
+    if (!j.is_object())
+        throw Error("expected {\"ref\": <id>} or {\"asset\": \"<path>\"}, found " + JsonKind(j));
     GameObject* object = nullptr;
     std::string where;
     if (j.contains("asset")) {

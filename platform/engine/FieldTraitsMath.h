@@ -16,16 +16,21 @@ namespace detail {
 // [a, b, ...] of exactly `count` finite numbers.
 void ReadFloats(const nlohmann::json& j, float* out, size_t count, const char* what);
 void ReadNamedFloats(const nlohmann::json& j, float* out, const char* const* names, size_t count);
-void WriteNamedFloats(nlohmann::ordered_json& out, const float* values, const char* const* names, size_t count);
+void WriteNamedFloats(nlohmann::ordered_json& out, const float* values, const char* const* names,
+                      size_t count);
 
 template <class V, size_t N>
 struct FloatVectorTraits {
     static constexpr const char* NAMES[4] = {"x", "y", "z", "w"};
     static float* Data(V& v) { return &v.x; }
     static const float* Data(const V& v) { return &v.x; }
-    static void Read(V& out, const nlohmann::json& j, ReadContext&) { ReadFloats(j, Data(out), N, "numbers"); }
+    static void Read(V& out, const nlohmann::json& j, ReadContext&) {
+        ReadFloats(j, Data(out), N, "numbers");
+    }
     static void Copy(const V& source, V& target, RemapContext&) { target = source; }
-    static void ToRecord(const V& value, nlohmann::ordered_json& out) { WriteNamedFloats(out, Data(value), NAMES, N); }
+    static void ToRecord(const V& value, nlohmann::ordered_json& out) {
+        WriteNamedFloats(out, Data(value), NAMES, N);
+    }
     static void FromRecord(V& value, const nlohmann::json& j) { ReadNamedFloats(j, Data(value), NAMES, N); }
 };
 }  // namespace detail
@@ -54,10 +59,14 @@ struct FieldTraits<Color> {
 
 template <>
 struct FieldTraits<AnimationCurve> {
-    static void Read(AnimationCurve& out, const nlohmann::json& j, ReadContext&) { out = AnimationCurve::FromJson(j); }
+    static void Read(AnimationCurve& out, const nlohmann::json& j, ReadContext&) {
+        out = AnimationCurve::FromJson(j);
+    }
     static void Copy(const AnimationCurve& source, AnimationCurve& target, RemapContext&) { target = source; }
     static void ToRecord(const AnimationCurve& value, nlohmann::ordered_json& out) { out = value.ToJson(); }
-    static void FromRecord(AnimationCurve& value, const nlohmann::json& j) { value = AnimationCurve::FromJson(j); }
+    static void FromRecord(AnimationCurve& value, const nlohmann::json& j) {
+        value = AnimationCurve::FromJson(j);
+    }
 };
 
 // [{ "target": {"ref": 4, "component": "GameManager"}, "method": "StartGame", "arg": ... }]

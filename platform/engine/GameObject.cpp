@@ -9,7 +9,9 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     return World::Require().CreateGameObject(std::move(name), parent);
 }
 
-void GameObject::SetLayer(int layer) { m_layer = Layers::IsValid(layer) ? layer : 0; }
+void GameObject::SetLayer(int layer) {
+    m_layer = Layers::IsValid(layer) ? layer : 0;
+}
 
 void GameObject::SetActive(bool active) {
     if (m_template || !GetWorld()) {
@@ -40,7 +42,8 @@ std::vector<Component*> GameObject::Components() const {
 
 Component* GameObject::FindComponentOfType(std::string_view typeName) const {
     for (const auto& component : m_components) {
-        if (component && component->IsAlive() && component->GetTypeRecord().name == typeName) return component.get();
+        if (component && component->IsAlive() && component->GetTypeRecord().name == typeName)
+            return component.get();
     }
     return nullptr;
 }

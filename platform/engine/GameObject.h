@@ -39,8 +39,7 @@ public:
 
     // Adds a component; when the object is active its Awake and OnEnable run inside the call.
     template <class T>
-        requires std::is_base_of_v<Component, T>
-    T* AddComponent() {
+    requires std::is_base_of_v<Component, T> T* AddComponent() {
         return static_cast<T*>(AddComponentOfType(TypeOf<T>()));
     }
     Component* AddComponentOfType(const TypeRecord& type);

@@ -28,7 +28,8 @@ GameObject* World::Instantiate(const GameObject* original, Transform* parent) {
     // Copies one object and its subtree, unwoken, into the active scene.
     std::function<GameObject*(const GameObject*, Transform*)> copyTree = [&](const GameObject* source,
                                                                              Transform* under) {
-        GameObject* copy = CreateUnwokenObject(source->m_name, source->m_activeSelf, m_scenes->ActiveHandle(), false);
+        GameObject* copy =
+            CreateUnwokenObject(source->m_name, source->m_activeSelf, m_scenes->ActiveHandle(), false);
         if (under) AttachUnwoken(copy->m_transform, under);
         copy->m_tag = source->m_tag;
         copy->m_layer = source->m_layer;
@@ -41,7 +42,8 @@ GameObject* World::Instantiate(const GameObject* original, Transform* parent) {
             if (!component || !component->IsAlive() || component.get() == source->m_transform) continue;
             Component* added = AddComponent(copy, component->GetTypeRecord(), false);
             if (component->m_isBehaviour) {
-                static_cast<Behaviour*>(added)->m_enabled = static_cast<const Behaviour*>(component.get())->m_enabled;
+                static_cast<Behaviour*>(added)->m_enabled =
+                    static_cast<const Behaviour*>(component.get())->m_enabled;
             }
             remap.copies[component.get()] = added;
             pairs.push_back({component.get(), added});

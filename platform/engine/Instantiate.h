@@ -25,8 +25,7 @@ inline GameObject* Instantiate(const GameObject* original, Vector3 position, Qua
 
 // Copies the component's whole object and returns the matching component of the copy.
 template <class T>
-    requires std::is_base_of_v<Component, T>
-T* Instantiate(const T* original, Transform* parent = nullptr) {
+requires std::is_base_of_v<Component, T> T* Instantiate(const T* original, Transform* parent = nullptr) {
     if (!original) return nullptr;
     const GameObject* source = original->GetGameObject();
     const auto components = source->Components();

@@ -8,6 +8,8 @@ namespace engine {
 // destroyed owners without touching the owner itself.
 using LifeToken = std::shared_ptr<const std::atomic<bool>>;
 
-inline bool IsAlive(const LifeToken& token) { return !token || token->load(std::memory_order_acquire); }
+inline bool IsAlive(const LifeToken& token) {
+    return !token || token->load(std::memory_order_acquire);
+}
 
 }  // namespace engine

@@ -12,17 +12,26 @@ std::atomic<int> s_errors{0};
 
 const char* LevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "?";
 }
 }  // namespace
 
-void Log::Info(std::string_view message) { Write(LogLevel::Info, message); }
-void Log::Warning(std::string_view message) { Write(LogLevel::Warning, message); }
-void Log::Error(std::string_view message) { Write(LogLevel::Error, message); }
+void Log::Info(std::string_view message) {
+    Write(LogLevel::Info, message);
+}
+void Log::Warning(std::string_view message) {
+    Write(LogLevel::Warning, message);
+}
+void Log::Error(std::string_view message) {
+    Write(LogLevel::Error, message);
+}
 
 void Log::Write(LogLevel level, std::string_view message) {
     if (level == LogLevel::Error) ++s_errors;
@@ -40,7 +49,11 @@ Log::Sink Log::SetSink(Sink sink) {
     return sink;
 }
 
-int Log::ErrorCount() { return s_errors.load(); }
-void Log::ResetCounts() { s_errors = 0; }
+int Log::ErrorCount() {
+    return s_errors.load();
+}
+void Log::ResetCounts() {
+    s_errors = 0;
+}
 
 }  // namespace engine

@@ -34,8 +34,8 @@ private:
         uint32_t generation = 1;
     };
     bool Matches(ObjectId id) const {
-        return id.world == m_serial && id.index < m_slots.size() && m_slots[id.index].generation == id.generation &&
-               m_slots[id.index].object != nullptr;
+        return id.world == m_serial && id.index < m_slots.size() &&
+               m_slots[id.index].generation == id.generation && m_slots[id.index].object != nullptr;
     }
 
     uint32_t m_serial;

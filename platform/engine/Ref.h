@@ -16,10 +16,7 @@ public:
     Ref(std::nullptr_t) {}
     Ref(T* object) { Assign(object); }
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) {
-        Assign(other.Get());
-    }
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) { Assign(other.Get()); }
 
     T* Get() const { return ObjectTable::IsLive(m_id) ? m_pointer : nullptr; }
     explicit operator bool() const { return ObjectTable::IsLive(m_id); }

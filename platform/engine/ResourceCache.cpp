@@ -84,7 +84,8 @@ bool ResourceCache::FileExists(const std::string& file) {
     return fs::is_regular_file(file, error);
 }
 
-std::optional<std::string> ResourceCache::Resolve(const std::string& path, const std::string& extension) const {
+std::optional<std::string> ResourceCache::Resolve(const std::string& path,
+                                                  const std::string& extension) const {
     if (!IsSafePath(path)) return std::nullopt;
     const std::string base = m_root + "/Resources/" + path;
     if (!extension.empty()) {
@@ -95,11 +96,12 @@ std::optional<std::string> ResourceCache::Resolve(const std::string& path, const
     const fs::path wanted(base);
     std::error_code error;
     std::vector<std::string> matches;
-    for (fs::directory_iterator it(wanted.parent_path(), error), end; !error && it != end; it.increment(error)) {
+    for (fs::directory_iterator it(wanted.parent_path(), error), end; !error && it != end;
+         it.increment(error)) {
         const std::string name = it->path().filename().string();
         const std::string stem = wanted.filename().string();
-        if (name.size() > stem.size() + 1 && name.compare(0, stem.size(), stem) == 0 && name[stem.size()] == '.' &&
-            it->is_regular_file(error)) {
+        if (name.size() > stem.size() + 1 && name.compare(0, stem.size(), stem) == 0 &&
+            name[stem.size()] == '.' && it->is_regular_file(error)) {
             matches.push_back(it->path().string());
         }
     }
@@ -219,7 +221,9 @@ std::optional<std::vector<uint8_t>> ResourceCache::LoadBytes(const std::string& 
     return std::vector<uint8_t>(text->begin(), text->end());
 }
 
-bool ResourceCache::Exists(const std::string& path) { return Resolve(path, "").has_value(); }
+bool ResourceCache::Exists(const std::string& path) {
+    return Resolve(path, "").has_value();
+}
 
 void ResourceCache::UnloadUnused() {
     std::erase_if(m_assets, [](const auto& entry) { return entry.second.use_count() == 1; });

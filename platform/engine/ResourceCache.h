@@ -21,7 +21,8 @@ class World;
 class ResourceCache {
 public:
     // Makes an asset from a file's bytes; returns null (or throws engine::Error) when malformed.
-    using Loader = std::function<std::shared_ptr<Asset>(const std::string& file, const std::vector<uint8_t>& bytes)>;
+    using Loader =
+        std::function<std::shared_ptr<Asset>(const std::string& file, const std::vector<uint8_t>& bytes)>;
 
     explicit ResourceCache(World& world);
     ~ResourceCache();

@@ -27,7 +27,8 @@ public:
             GameObject* root = cache.LoadTemplate(path);
             return root ? root->GetComponent<T>() : static_cast<T*>(nullptr);
         } else {
-            static_assert(std::is_base_of_v<Asset, T>, "Resources::Load of a template, component or asset type");
+            static_assert(std::is_base_of_v<Asset, T>,
+                          "Resources::Load of a template, component or asset type");
             return std::dynamic_pointer_cast<T>(cache.LoadAsset(path));
         }
     }

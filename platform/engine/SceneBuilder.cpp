@@ -38,10 +38,10 @@ public:
             where = "object '" + name + "' (id " + std::to_string(id) + ")";
         }
         for (auto it = j.begin(); it != j.end(); ++it) {
-            static const char* const KNOWN[] = {"id",        "name",       "active",   "layer", "tag",
-                                                "transform", "components", "children"};
-            if (std::find_if(std::begin(KNOWN), std::end(KNOWN), [&](const char* k) { return it.key() == k; }) ==
-                std::end(KNOWN)) {
+            static const char* const KNOWN[] = {"id",  "name",      "active",     "layer",
+                                                "tag", "transform", "components", "children"};
+            if (std::find_if(std::begin(KNOWN), std::end(KNOWN),
+                             [&](const char* k) { return it.key() == k; }) == std::end(KNOWN)) {
                 throw Error(where + ": unknown member \"" + it.key() + "\"");
             }
         }
@@ -70,10 +70,12 @@ public:
                 }
                 const std::string typeName = entry["type"].get<std::string>();
                 const TypeRecord* type = TypeRegistry::Find(typeName);
-                if (!type || !type->create) throw Error(where + ": unknown component type '" + typeName + "'");
+                if (!type || !type->create)
+                    throw Error(where + ": unknown component type '" + typeName + "'");
                 Component* component = m_world.AddComponent(object, *type, false);
                 if (entry.contains("fields")) {
-                    if (!entry["fields"].is_object()) throw Error(where + ": " + typeName + ": \"fields\" must be an object");
+                    if (!entry["fields"].is_object())
+                        throw Error(where + ": " + typeName + ": \"fields\" must be an object");
                     m_fields.push_back({component, &entry["fields"], where + ": " + typeName});
                 }
             }
@@ -165,8 +167,8 @@ private:
 
 }  // namespace
 
-std::vector<GameObject*> SceneBuilder::Build(World& world, const nlohmann::json& document, const std::string& file,
-                                             int sceneHandle, bool asTemplate) {
+std::vector<GameObject*> SceneBuilder::Build(World& world, const nlohmann::json& document,
+                                             const std::string& file, int sceneHandle, bool asTemplate) {
     Builder builder(world, file, sceneHandle, asTemplate);
     try {
         if (asTemplate) {

@@ -15,8 +15,8 @@ public:
     // `document` is {"objects": [...]} for a scene, or one object for a template. Returns the roots
     // in file order. Throws engine::Error naming the file, object and field; on failure nothing
     // it built remains.
-    static std::vector<GameObject*> Build(World& world, const nlohmann::json& document, const std::string& file,
-                                          int sceneHandle, bool asTemplate);
+    static std::vector<GameObject*> Build(World& world, const nlohmann::json& document,
+                                          const std::string& file, int sceneHandle, bool asTemplate);
 };
 
 }  // namespace engine

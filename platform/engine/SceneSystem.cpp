@@ -128,7 +128,8 @@ void SceneSystem::ProcessRequests() {
         }
     }
     if (i < requests.size()) {
-        m_requests.insert(m_requests.begin(), std::make_move_iterator(requests.begin() + static_cast<long>(i)),
+        m_requests.insert(m_requests.begin(),
+                          std::make_move_iterator(requests.begin() + static_cast<long>(i)),
                           std::make_move_iterator(requests.end()));
     }
 }
@@ -245,7 +246,9 @@ const SceneSystem::SceneData* SceneSystem::Find(int handle) const {
     return nullptr;
 }
 
-SceneSystem::SceneData* SceneSystem::FindMutable(int handle) { return const_cast<SceneData*>(Find(handle)); }
+SceneSystem::SceneData* SceneSystem::FindMutable(int handle) {
+    return const_cast<SceneData*>(Find(handle));
+}
 
 // ---------------------------------------------------------------- roots
 
@@ -291,8 +294,12 @@ const SceneSystem::SceneData* Data(int handle) {
 }
 }  // namespace
 
-bool Scene::IsValid() const { return Data(m_handle) != nullptr; }
-bool Scene::IsLoaded() const { return IsValid(); }
+bool Scene::IsValid() const {
+    return Data(m_handle) != nullptr;
+}
+bool Scene::IsLoaded() const {
+    return IsValid();
+}
 std::string Scene::GetName() const {
     const auto* d = Data(m_handle);
     return d ? d->name : std::string();

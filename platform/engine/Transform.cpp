@@ -14,8 +14,12 @@
 namespace engine {
 
 namespace {
-float SafeDivide(float a, float b) { return b == 0.0f ? 0.0f : a / b; }
-Vector3 SafeDivide(Vector3 a, Vector3 b) { return {SafeDivide(a.x, b.x), SafeDivide(a.y, b.y), SafeDivide(a.z, b.z)}; }
+float SafeDivide(float a, float b) {
+    return b == 0.0f ? 0.0f : a / b;
+}
+Vector3 SafeDivide(Vector3 a, Vector3 b) {
+    return {SafeDivide(a.x, b.x), SafeDivide(a.y, b.y), SafeDivide(a.z, b.z)};
+}
 }  // namespace
 
 // ---------------------------------------------------------------- hierarchy
@@ -82,7 +86,8 @@ void Transform::DetachFromParent() {
 void Transform::Attach(Transform* parent, int index) {
     m_parent = parent;
     auto& siblings = parent->m_children;
-    const int clamped = index < 0 ? static_cast<int>(siblings.size()) : std::min(index, static_cast<int>(siblings.size()));
+    const int clamped =
+        index < 0 ? static_cast<int>(siblings.size()) : std::min(index, static_cast<int>(siblings.size()));
     siblings.insert(siblings.begin() + clamped, this);
 }
 
@@ -134,15 +139,22 @@ void Transform::NotifyChildrenChanged() {
         if (!component->m_isBehaviour) continue;
         auto* behaviour = static_cast<Behaviour*>(component);
         if (!behaviour->IsActiveAndEnabled()) continue;
-        world->Guard(behaviour, "OnTransformChildrenChanged", [&] { behaviour->OnTransformChildrenChanged(); });
+        world->Guard(behaviour, "OnTransformChildrenChanged",
+                     [&] { behaviour->OnTransformChildrenChanged(); });
     }
 }
 
 // ---------------------------------------------------------------- pose
 
-void Transform::SetLocalRotation(Quaternion rotation) { m_localRotation = rotation.Normalized(); }
-Vector3 Transform::GetLocalEulerAngles() const { return m_localRotation.EulerAngles(); }
-void Transform::SetLocalEulerAngles(Vector3 degrees) { m_localRotation = Quaternion::Euler(degrees); }
+void Transform::SetLocalRotation(Quaternion rotation) {
+    m_localRotation = rotation.Normalized();
+}
+Vector3 Transform::GetLocalEulerAngles() const {
+    return m_localRotation.EulerAngles();
+}
+void Transform::SetLocalEulerAngles(Vector3 degrees) {
+    m_localRotation = Quaternion::Euler(degrees);
+}
 
 Vector3 Transform::GetPosition() const {
     return m_parent ? m_parent->TransformPoint(m_localPosition) : m_localPosition;
@@ -161,19 +173,35 @@ void Transform::SetRotation(Quaternion rotation) {
     m_localRotation = local.Normalized();
 }
 
-Vector3 Transform::GetEulerAngles() const { return GetRotation().EulerAngles(); }
-void Transform::SetEulerAngles(Vector3 degrees) { SetRotation(Quaternion::Euler(degrees)); }
+Vector3 Transform::GetEulerAngles() const {
+    return GetRotation().EulerAngles();
+}
+void Transform::SetEulerAngles(Vector3 degrees) {
+    SetRotation(Quaternion::Euler(degrees));
+}
 
 Vector3 Transform::GetLossyScale() const {
     return m_parent ? Vector3::Scale(m_parent->GetLossyScale(), m_localScale) : m_localScale;
 }
 
-Vector3 Transform::GetRight() const { return GetRotation() * Vector3::right; }
-Vector3 Transform::GetUp() const { return GetRotation() * Vector3::up; }
-Vector3 Transform::GetForward() const { return GetRotation() * Vector3::forward; }
-void Transform::SetRight(Vector3 direction) { SetRotation(Quaternion::FromToRotation(Vector3::right, direction)); }
-void Transform::SetUp(Vector3 direction) { SetRotation(Quaternion::FromToRotation(Vector3::up, direction)); }
-void Transform::SetForward(Vector3 direction) { SetRotation(Quaternion::LookRotation(direction, Vector3::up)); }
+Vector3 Transform::GetRight() const {
+    return GetRotation() * Vector3::right;
+}
+Vector3 Transform::GetUp() const {
+    return GetRotation() * Vector3::up;
+}
+Vector3 Transform::GetForward() const {
+    return GetRotation() * Vector3::forward;
+}
+void Transform::SetRight(Vector3 direction) {
+    SetRotation(Quaternion::FromToRotation(Vector3::right, direction));
+}
+void Transform::SetUp(Vector3 direction) {
+    SetRotation(Quaternion::FromToRotation(Vector3::up, direction));
+}
+void Transform::SetForward(Vector3 direction) {
+    SetRotation(Quaternion::LookRotation(direction, Vector3::up));
+}
 
 void Transform::LookAt(Vector3 worldPosition, Vector3 worldUp) {
     const Vector3 direction = worldPosition - GetPosition();
@@ -208,7 +236,9 @@ Vector3 Transform::InverseTransformPoint(Vector3 point) const {
     return SafeDivide(Quaternion::Inverse(m_localRotation) * (inParent - m_localPosition), m_localScale);
 }
 
-Vector3 Transform::TransformDirection(Vector3 direction) const { return GetRotation() * direction; }
+Vector3 Transform::TransformDirection(Vector3 direction) const {
+    return GetRotation() * direction;
+}
 Vector3 Transform::InverseTransformDirection(Vector3 direction) const {
     return Quaternion::Inverse(GetRotation()) * direction;
 }
@@ -228,6 +258,8 @@ Matrix4x4 Transform::GetLocalToWorldMatrix() const {
     return m_parent ? m_parent->GetLocalToWorldMatrix() * local : local;
 }
 
-Matrix4x4 Transform::GetWorldToLocalMatrix() const { return GetLocalToWorldMatrix().Inverse(); }
+Matrix4x4 Transform::GetWorldToLocalMatrix() const {
+    return GetLocalToWorldMatrix().Inverse();
+}
 
 }  // namespace engine

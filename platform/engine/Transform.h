@@ -1,4 +1,5 @@
 #pragma once
+#include <climits>
 #include <string_view>
 #include <vector>
 
@@ -27,7 +28,7 @@ public:
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }
-    void SetAsLastSibling() { SetSiblingIndex(GetChildCount()); }
+    void SetAsLastSibling() { SetSiblingIndex(INT_MAX); }
     void DetachChildren();
 
     Vector3 GetLocalPosition() const { return m_localPosition; }

@@ -39,7 +39,9 @@ TypeInfo<T>& TypeInfo<T>::Method(const char* name, void (C::*method)()) {
     static_assert(std::is_base_of_v<C, T>, "the method must belong to the type or one of its bases");
     MethodRecord record;
     record.name = name;
-    record.call = [method](void* self, const std::any&) { (static_cast<C*>(static_cast<T*>(self))->*method)(); };
+    record.call = [method](void* self, const std::any&) {
+        (static_cast<C*>(static_cast<T*>(self))->*method)();
+    };
     m_record.methods.push_back(std::move(record));
     return *this;
 }
@@ -71,11 +73,14 @@ TypeInfo<T>& TypeInfo<T>::Method(const char* name, void (C::*method)(A)) {
         if constexpr (std::is_arithmetic_v<Arg>) {
             // Authored numbers arrive as whatever the binding held; convert between number kinds.
             if (const auto* i = std::any_cast<int>(&argument)) return (target->*method)(static_cast<Arg>(*i));
-            if (const auto* f = std::any_cast<float>(&argument)) return (target->*method)(static_cast<Arg>(*f));
+            if (const auto* f = std::any_cast<float>(&argument))
+                return (target->*method)(static_cast<Arg>(*f));
         }
         throw Error("argument of the wrong type for " + methodName);
     };
-    if constexpr (requires(Arg& a, const nlohmann::json& j, ReadContext& c) { FieldTraits<Arg>::Read(a, j, c); }) {
+    if constexpr (requires(Arg & a, const nlohmann::json& j, ReadContext& c) {
+                      FieldTraits<Arg>::Read(a, j, c);
+                  }) {
         if constexpr (std::is_default_constructible_v<Arg>) {
             record.readArgument = [](const nlohmann::json& value, ReadContext& context) -> std::any {
                 Arg argument{};
@@ -113,7 +118,9 @@ TypeInfo<T>& TypeInfo<T>::Inherit() {
     }
     for (const MethodRecord& m : base.methods) {
         MethodRecord method = m;
-        method.call = [m](void* self, const std::any& a) { m.call(static_cast<B*>(static_cast<T*>(self)), a); };
+        method.call = [m](void* self, const std::any& a) {
+            m.call(static_cast<B*>(static_cast<T*>(self)), a);
+        };
         m_record.methods.push_back(std::move(method));
     }
     return *this;

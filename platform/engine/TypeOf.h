@@ -65,7 +65,7 @@ const TypeRecord& TypeOf() {
             }
             r.fromAsset = [](Asset* a) -> void* { return static_cast<T*>(a); };
         }
-        if constexpr (requires(TypeInfo<T>& info) { T::Reflect(info); }) {
+        if constexpr (requires(TypeInfo<T> & info) { T::Reflect(info); }) {
             TypeInfo<T> info(r);
             T::Reflect(info);
         }

@@ -103,7 +103,8 @@ Component* World::AddComponent(GameObject* object, const TypeRecord& type, bool 
     if (wake && behaviour && object->m_activeInHierarchy && !object->m_template) {
         behaviour->m_awoken = true;
         Guard(behaviour, "Awake", [&] { behaviour->Awake(); });
-        if (behaviour->IsAlive() && behaviour->m_enabled && object->m_activeInHierarchy) EnableBehaviour(behaviour);
+        if (behaviour->IsAlive() && behaviour->m_enabled && object->m_activeInHierarchy)
+            EnableBehaviour(behaviour);
     }
     return component;
 }
@@ -259,8 +260,12 @@ void World::RunLateUpdate() {
     });
 }
 
-void World::AddSystem(FrameSystem* system) { m_systems.push_back(system); }
-void World::RemoveSystem(FrameSystem* system) { std::erase(m_systems, system); }
+void World::AddSystem(FrameSystem* system) {
+    m_systems.push_back(system);
+}
+void World::RemoveSystem(FrameSystem* system) {
+    std::erase(m_systems, system);
+}
 
 // ---------------------------------------------------------------- destruction
 
@@ -439,7 +444,8 @@ void World::DeliverMessages() {
     for (const Message& message : messages) {
         GameObject* target = FindGameObject(message.object);
         if (!target) {
-            Log::Warning("message '" + message.method + "' dropped: no object named '" + message.object + "'");
+            Log::Warning("message '" + message.method + "' dropped: no object named '" + message.object +
+                         "'");
             continue;
         }
         bool delivered = false;
@@ -447,7 +453,8 @@ void World::DeliverMessages() {
             const MethodRecord* method = component->GetTypeRecord().FindMethod(message.method);
             if (!method) continue;
             delivered = true;
-            const Behaviour* behaviour = component->m_isBehaviour ? static_cast<Behaviour*>(component) : nullptr;
+            const Behaviour* behaviour =
+                component->m_isBehaviour ? static_cast<Behaviour*>(component) : nullptr;
             void* self = component->GetTypeRecord().fromComponent(component);
             Guard(behaviour, message.method.c_str(), [&] {
                 if (method->takesArgument) {
@@ -493,7 +500,8 @@ void World::Shutdown() {
     if (m_shutDown) return;
     m_shutDown = true;
     ForEachLiveBehaviour(*this, [&](Behaviour* b) {
-        if (b->m_awoken && b->GetGameObject()->IsAlive()) Guard(b, "OnApplicationQuit", [&] { b->OnApplicationQuit(); });
+        if (b->m_awoken && b->GetGameObject()->IsAlive())
+            Guard(b, "OnApplicationQuit", [&] { b->OnApplicationQuit(); });
     });
     m_quitting = true;
     for (int round = 0; round < 16; ++round) {
@@ -513,7 +521,8 @@ void World::Shutdown() {
 }
 
 void World::ReportCallbackError(const Behaviour* behaviour, const char* callback, const char* what) {
-    std::string where = behaviour ? behaviour->GetTypeRecord().name + " on '" + behaviour->GetName() + "'" : "engine";
+    std::string where =
+        behaviour ? behaviour->GetTypeRecord().name + " on '" + behaviour->GetName() + "'" : "engine";
     Log::Error(std::string(callback) + " of " + where + " failed: " + what);
 }
 

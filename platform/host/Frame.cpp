@@ -91,6 +91,8 @@ void RunFrame(World& world, double seconds) {
     world.Scenes().ProcessRequests();
 }
 
-void EndRun(World& world) { world.Shutdown(); }
+void EndRun(World& world) {
+    world.Shutdown();
+}
 
 }  // namespace engine

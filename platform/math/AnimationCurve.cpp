@@ -14,7 +14,9 @@ namespace engine {
 
 namespace {
 
-bool EarlierKey(const Keyframe& a, const Keyframe& b) { return a.time < b.time; }
+bool EarlierKey(const Keyframe& a, const Keyframe& b) {
+    return a.time < b.time;
+}
 
 [[noreturn]] void ThrowKeyError(std::size_t index, const std::string& message) {
     throw Error("AnimationCurve key " + std::to_string(index) + ": " + message);
@@ -50,7 +52,9 @@ nlohmann::json TangentJson(float tangent) {
 
 }  // namespace
 
-AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) { SetKeys(std::move(keys)); }
+AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) {
+    SetKeys(std::move(keys));
+}
 
 void AnimationCurve::SetKeys(std::vector<Keyframe> keys) {
     std::stable_sort(keys.begin(), keys.end(), EarlierKey);
@@ -123,7 +127,8 @@ AnimationCurve AnimationCurve::Constant(float timeStart, float timeEnd, float va
 
 AnimationCurve AnimationCurve::FromJson(const nlohmann::json& json) {
     if (!json.is_object()) {
-        throw Error(std::string("AnimationCurve must be an object with a \"keys\" array, not ") + json.type_name());
+        throw Error(std::string("AnimationCurve must be an object with a \"keys\" array, not ") +
+                    json.type_name());
     }
     const auto keys = json.find("keys");
     if (keys == json.end()) throw Error("AnimationCurve: \"keys\" is missing");

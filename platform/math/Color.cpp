@@ -28,11 +28,17 @@ float& Color::operator[](int index) {
     }
 }
 
-float Color::operator[](int index) const { return const_cast<Color&>(*this)[index]; }
+float Color::operator[](int index) const {
+    return const_cast<Color&>(*this)[index];
+}
 
-float Color::MaxColorComponent() const { return std::max({r, g, b}); }
+float Color::MaxColorComponent() const {
+    return std::max({r, g, b});
+}
 
-Color Color::Lerp(Color x, Color y, float t) { return LerpUnclamped(x, y, Mathf::Clamp01(t)); }
+Color Color::Lerp(Color x, Color y, float t) {
+    return LerpUnclamped(x, y, Mathf::Clamp01(t));
+}
 
 void Color::RGBToHSV(Color rgb, float& hue, float& saturation, float& value) {
     const float maximum = std::max({rgb.r, rgb.g, rgb.b});

@@ -11,7 +11,8 @@ struct Color {
     float a = 0.0f;
 
     constexpr Color() = default;
-    constexpr Color(float red, float green, float blue, float alpha = 1.0f) : r(red), g(green), b(blue), a(alpha) {}
+    constexpr Color(float red, float green, float blue, float alpha = 1.0f)
+        : r(red), g(green), b(blue), a(alpha) {}
 
     static const Color white;
     static const Color black;
@@ -62,17 +63,37 @@ inline constexpr Color Color::gray{0.5f, 0.5f, 0.5f, 1.0f};
 inline constexpr Color Color::grey{0.5f, 0.5f, 0.5f, 1.0f};
 inline constexpr Color Color::clear{0.0f, 0.0f, 0.0f, 0.0f};
 
-constexpr Color operator+(Color x, Color y) { return {x.r + y.r, x.g + y.g, x.b + y.b, x.a + y.a}; }
-constexpr Color operator-(Color x, Color y) { return {x.r - y.r, x.g - y.g, x.b - y.b, x.a - y.a}; }
+constexpr Color operator+(Color x, Color y) {
+    return {x.r + y.r, x.g + y.g, x.b + y.b, x.a + y.a};
+}
+constexpr Color operator-(Color x, Color y) {
+    return {x.r - y.r, x.g - y.g, x.b - y.b, x.a - y.a};
+}
 // Channel-wise product (tinting).
-constexpr Color operator*(Color x, Color y) { return {x.r * y.r, x.g * y.g, x.b * y.b, x.a * y.a}; }
-constexpr Color operator*(Color c, float s) { return {c.r * s, c.g * s, c.b * s, c.a * s}; }
-constexpr Color operator*(float s, Color c) { return {c.r * s, c.g * s, c.b * s, c.a * s}; }
-constexpr Color operator/(Color c, float s) { return {c.r / s, c.g / s, c.b / s, c.a / s}; }
-constexpr Color& operator+=(Color& x, Color y) { return x = x + y; }
-constexpr Color& operator-=(Color& x, Color y) { return x = x - y; }
-constexpr Color& operator*=(Color& x, Color y) { return x = x * y; }
-constexpr Color& operator*=(Color& c, float s) { return c = c * s; }
+constexpr Color operator*(Color x, Color y) {
+    return {x.r * y.r, x.g * y.g, x.b * y.b, x.a * y.a};
+}
+constexpr Color operator*(Color c, float s) {
+    return {c.r * s, c.g * s, c.b * s, c.a * s};
+}
+constexpr Color operator*(float s, Color c) {
+    return {c.r * s, c.g * s, c.b * s, c.a * s};
+}
+constexpr Color operator/(Color c, float s) {
+    return {c.r / s, c.g / s, c.b / s, c.a / s};
+}
+constexpr Color& operator+=(Color& x, Color y) {
+    return x = x + y;
+}
+constexpr Color& operator-=(Color& x, Color y) {
+    return x = x - y;
+}
+constexpr Color& operator*=(Color& x, Color y) {
+    return x = x * y;
+}
+constexpr Color& operator*=(Color& c, float s) {
+    return c = c * s;
+}
 constexpr bool operator==(Color x, Color y) {
     const Color d = x - y;
     return d.r * d.r + d.g * d.g + d.b * d.b + d.a * d.a < 1e-10f;

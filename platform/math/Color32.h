@@ -23,6 +23,8 @@ struct Color32 {
     static Color32 Lerp(Color32 a, Color32 b, float t);
 };
 
-constexpr bool operator==(Color32 x, Color32 y) { return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a; }
+constexpr bool operator==(Color32 x, Color32 y) {
+    return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a;
+}
 
 }  // namespace engine

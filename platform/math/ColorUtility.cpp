@@ -18,11 +18,11 @@ struct NamedColor {
 };
 
 constexpr std::array<NamedColor, 22> NAMED_COLORS{{
-    {"red", 0xFF0000},       {"cyan", 0x00FFFF},   {"blue", 0x0000FF},    {"darkblue", 0x0000A0},
-    {"lightblue", 0xADD8E6}, {"purple", 0x800080}, {"yellow", 0xFFFF00},  {"lime", 0x00FF00},
-    {"fuchsia", 0xFF00FF},   {"white", 0xFFFFFF},  {"silver", 0xC0C0C0},  {"grey", 0x808080},
-    {"black", 0x000000},     {"orange", 0xFFA500}, {"brown", 0xA52A2A},   {"maroon", 0x800000},
-    {"green", 0x008000},     {"olive", 0x808000},  {"navy", 0x000080},    {"teal", 0x008080},
+    {"red", 0xFF0000},       {"cyan", 0x00FFFF},    {"blue", 0x0000FF},   {"darkblue", 0x0000A0},
+    {"lightblue", 0xADD8E6}, {"purple", 0x800080},  {"yellow", 0xFFFF00}, {"lime", 0x00FF00},
+    {"fuchsia", 0xFF00FF},   {"white", 0xFFFFFF},   {"silver", 0xC0C0C0}, {"grey", 0x808080},
+    {"black", 0x000000},     {"orange", 0xFFA500},  {"brown", 0xA52A2A},  {"maroon", 0x800000},
+    {"green", 0x008000},     {"olive", 0x808000},   {"navy", 0x000080},   {"teal", 0x008080},
     {"aqua", 0x00FFFF},      {"magenta", 0xFF00FF},
 }};
 
@@ -33,7 +33,9 @@ int HexDigit(char c) {
     return -1;
 }
 
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char Lower(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
@@ -83,7 +85,8 @@ bool ColorUtility::TryParseHtmlString(std::string_view text, Color& color) {
     } else {
         for (const NamedColor& named : NAMED_COLORS) {
             if (EqualsIgnoringCase(text, named.name)) {
-                parsed = Color32(static_cast<std::uint8_t>(named.rgb >> 16), static_cast<std::uint8_t>(named.rgb >> 8),
+                parsed = Color32(static_cast<std::uint8_t>(named.rgb >> 16),
+                                 static_cast<std::uint8_t>(named.rgb >> 8),
                                  static_cast<std::uint8_t>(named.rgb), 255);
                 break;
             }

@@ -16,7 +16,8 @@ struct Keyframe {
 };
 
 constexpr bool operator==(const Keyframe& a, const Keyframe& b) {
-    return a.time == b.time && a.value == b.value && a.inTangent == b.inTangent && a.outTangent == b.outTangent;
+    return a.time == b.time && a.value == b.value && a.inTangent == b.inTangent &&
+           a.outTangent == b.outTangent;
 }
 
 }  // namespace engine

@@ -34,15 +34,25 @@ bool ParseWhole(std::string_view text, T& value) {
 
 }  // namespace
 
-float Mathf::Min(std::initializer_list<float> values) { return values.size() == 0 ? 0.0f : std::min(values); }
+float Mathf::Min(std::initializer_list<float> values) {
+    return values.size() == 0 ? 0.0f : std::min(values);
+}
 
-int Mathf::Min(std::initializer_list<int> values) { return values.size() == 0 ? 0 : std::min(values); }
+int Mathf::Min(std::initializer_list<int> values) {
+    return values.size() == 0 ? 0 : std::min(values);
+}
 
-float Mathf::Max(std::initializer_list<float> values) { return values.size() == 0 ? 0.0f : std::max(values); }
+float Mathf::Max(std::initializer_list<float> values) {
+    return values.size() == 0 ? 0.0f : std::max(values);
+}
 
-int Mathf::Max(std::initializer_list<int> values) { return values.size() == 0 ? 0 : std::max(values); }
+int Mathf::Max(std::initializer_list<int> values) {
+    return values.size() == 0 ? 0 : std::max(values);
+}
 
-float Mathf::LerpAngle(float a, float b, float t) { return a + DeltaAngle(a, b) * Clamp01(t); }
+float Mathf::LerpAngle(float a, float b, float t) {
+    return a + DeltaAngle(a, b) * Clamp01(t);
+}
 
 float Mathf::MoveTowards(float current, float target, float maxDelta) {
     if (std::fabs(target - current) <= maxDelta) return target;
@@ -115,41 +125,77 @@ float Mathf::Round(float f) {
     return std::copysign(result, f);
 }
 
-float Mathf::Floor(float f) { return std::floor(f); }
+float Mathf::Floor(float f) {
+    return std::floor(f);
+}
 
-float Mathf::Ceil(float f) { return std::ceil(f); }
+float Mathf::Ceil(float f) {
+    return std::ceil(f);
+}
 
-int Mathf::RoundToInt(float f) { return ToInt32(Round(f)); }
+int Mathf::RoundToInt(float f) {
+    return ToInt32(Round(f));
+}
 
-int Mathf::FloorToInt(float f) { return ToInt32(std::floor(f)); }
+int Mathf::FloorToInt(float f) {
+    return ToInt32(std::floor(f));
+}
 
-int Mathf::CeilToInt(float f) { return ToInt32(std::ceil(f)); }
+int Mathf::CeilToInt(float f) {
+    return ToInt32(std::ceil(f));
+}
 
-float Mathf::Pow(float f, float p) { return std::pow(f, p); }
+float Mathf::Pow(float f, float p) {
+    return std::pow(f, p);
+}
 
-float Mathf::Sqrt(float f) { return std::sqrt(f); }
+float Mathf::Sqrt(float f) {
+    return std::sqrt(f);
+}
 
-float Mathf::Exp(float power) { return std::exp(power); }
+float Mathf::Exp(float power) {
+    return std::exp(power);
+}
 
-float Mathf::Log(float f) { return std::log(f); }
+float Mathf::Log(float f) {
+    return std::log(f);
+}
 
-float Mathf::Log(float f, float base) { return std::log(f) / std::log(base); }
+float Mathf::Log(float f, float base) {
+    return std::log(f) / std::log(base);
+}
 
-float Mathf::Log10(float f) { return std::log10(f); }
+float Mathf::Log10(float f) {
+    return std::log10(f);
+}
 
-float Mathf::Sin(float radians) { return std::sin(radians); }
+float Mathf::Sin(float radians) {
+    return std::sin(radians);
+}
 
-float Mathf::Cos(float radians) { return std::cos(radians); }
+float Mathf::Cos(float radians) {
+    return std::cos(radians);
+}
 
-float Mathf::Tan(float radians) { return std::tan(radians); }
+float Mathf::Tan(float radians) {
+    return std::tan(radians);
+}
 
-float Mathf::Asin(float f) { return std::asin(f); }
+float Mathf::Asin(float f) {
+    return std::asin(f);
+}
 
-float Mathf::Acos(float f) { return std::acos(f); }
+float Mathf::Acos(float f) {
+    return std::acos(f);
+}
 
-float Mathf::Atan(float f) { return std::atan(f); }
+float Mathf::Atan(float f) {
+    return std::atan(f);
+}
 
-float Mathf::Atan2(float y, float x) { return std::atan2(y, x); }
+float Mathf::Atan2(float y, float x) {
+    return std::atan2(y, x);
+}
 
 int Mathf::NextPowerOfTwo(int value) {
     constexpr int LARGEST = 1 << 30;
@@ -183,12 +229,20 @@ std::int64_t Mathf::ToInt64(double value) {
     return static_cast<std::int64_t>(value);
 }
 
-std::string Mathf::ToText(float value) { return ShortestText(value); }
+std::string Mathf::ToText(float value) {
+    return ShortestText(value);
+}
 
-std::string Mathf::ToText(double value) { return ShortestText(value); }
+std::string Mathf::ToText(double value) {
+    return ShortestText(value);
+}
 
-bool Mathf::ParseFloat(std::string_view text, float& value) { return ParseWhole(text, value); }
+bool Mathf::ParseFloat(std::string_view text, float& value) {
+    return ParseWhole(text, value);
+}
 
-bool Mathf::ParseDouble(std::string_view text, double& value) { return ParseWhole(text, value); }
+bool Mathf::ParseDouble(std::string_view text, double& value) {
+    return ParseWhole(text, value);
+}
 
 }  // namespace engine

@@ -30,8 +30,7 @@ struct Mathf {
     static constexpr float Max(float a, float b) { return a > b ? a : b; }
     static constexpr int Max(int a, int b) { return a > b ? a : b; }
     template <typename A, typename B>
-        requires(std::is_arithmetic_v<A> && std::is_arithmetic_v<B>)
-    static constexpr auto Min(A a, B b) {
+    requires(std::is_arithmetic_v<A>&& std::is_arithmetic_v<B>) static constexpr auto Min(A a, B b) {
         if constexpr (std::is_integral_v<A> && std::is_integral_v<B>) {
             return Min(static_cast<int>(a), static_cast<int>(b));
         } else {
@@ -39,8 +38,7 @@ struct Mathf {
         }
     }
     template <typename A, typename B>
-        requires(std::is_arithmetic_v<A> && std::is_arithmetic_v<B>)
-    static constexpr auto Max(A a, B b) {
+    requires(std::is_arithmetic_v<A>&& std::is_arithmetic_v<B>) static constexpr auto Max(A a, B b) {
         if constexpr (std::is_integral_v<A> && std::is_integral_v<B>) {
             return Max(static_cast<int>(a), static_cast<int>(b));
         } else {
@@ -56,10 +54,12 @@ struct Mathf {
     static constexpr float Clamp(float value, float min, float max) {
         return value < min ? min : (value > max ? max : value);
     }
-    static constexpr int Clamp(int value, int min, int max) { return value < min ? min : (value > max ? max : value); }
+    static constexpr int Clamp(int value, int min, int max) {
+        return value < min ? min : (value > max ? max : value);
+    }
     template <typename V, typename L, typename H>
-        requires(std::is_arithmetic_v<V> && std::is_arithmetic_v<L> && std::is_arithmetic_v<H>)
-    static constexpr auto Clamp(V value, L min, H max) {
+    requires(std::is_arithmetic_v<V>&& std::is_arithmetic_v<L>&&
+                 std::is_arithmetic_v<H>) static constexpr auto Clamp(V value, L min, H max) {
         if constexpr (std::is_integral_v<V> && std::is_integral_v<L> && std::is_integral_v<H>) {
             return Clamp(static_cast<int>(value), static_cast<int>(min), static_cast<int>(max));
         } else {

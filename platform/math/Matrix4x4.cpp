@@ -40,7 +40,9 @@ float& Matrix4x4::operator()(int row, int column) {
     return m[column * 4 + row];
 }
 
-float Matrix4x4::operator()(int row, int column) const { return const_cast<Matrix4x4&>(*this)(row, column); }
+float Matrix4x4::operator()(int row, int column) const {
+    return const_cast<Matrix4x4&>(*this)(row, column);
+}
 
 Vector4 Matrix4x4::GetColumn(int index) const {
     if (index < 0 || index > 3) ThrowBadIndex(index);
@@ -93,9 +95,13 @@ Matrix4x4 Matrix4x4::Inverse() const {
     return FromGlm(glm::inverse(g));
 }
 
-Matrix4x4 Matrix4x4::Transpose() const { return FromGlm(glm::transpose(ToGlm(*this))); }
+Matrix4x4 Matrix4x4::Transpose() const {
+    return FromGlm(glm::transpose(ToGlm(*this)));
+}
 
-float Matrix4x4::Determinant() const { return glm::determinant(ToGlm(*this)); }
+float Matrix4x4::Determinant() const {
+    return glm::determinant(ToGlm(*this));
+}
 
 Matrix4x4 Matrix4x4::Translate(Vector3 t) {
     Matrix4x4 result = identity;
@@ -140,7 +146,8 @@ Matrix4x4 Matrix4x4::Perspective(float fieldOfViewDegrees, float aspect, float n
     return FromGlm(glm::perspectiveLH_NO(fieldOfViewDegrees * Mathf::Deg2Rad, aspect, nearPlane, farPlane));
 }
 
-Matrix4x4 Matrix4x4::Ortho(float left, float right, float bottom, float top, float nearPlane, float farPlane) {
+Matrix4x4 Matrix4x4::Ortho(float left, float right, float bottom, float top, float nearPlane,
+                           float farPlane) {
     return FromGlm(glm::orthoLH_NO(left, right, bottom, top, nearPlane, farPlane));
 }
 
@@ -158,8 +165,10 @@ Matrix4x4 operator*(const Matrix4x4& a, const Matrix4x4& b) {
 
 Vector4 operator*(const Matrix4x4& a, Vector4 v) {
     const float* m = a.m;
-    return {m[0] * v.x + m[4] * v.y + m[8] * v.z + m[12] * v.w, m[1] * v.x + m[5] * v.y + m[9] * v.z + m[13] * v.w,
-            m[2] * v.x + m[6] * v.y + m[10] * v.z + m[14] * v.w, m[3] * v.x + m[7] * v.y + m[11] * v.z + m[15] * v.w};
+    return {m[0] * v.x + m[4] * v.y + m[8] * v.z + m[12] * v.w,
+            m[1] * v.x + m[5] * v.y + m[9] * v.z + m[13] * v.w,
+            m[2] * v.x + m[6] * v.y + m[10] * v.z + m[14] * v.w,
+            m[3] * v.x + m[7] * v.y + m[11] * v.z + m[15] * v.w};
 }
 
 bool operator==(const Matrix4x4& a, const Matrix4x4& b) {

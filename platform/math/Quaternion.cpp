@@ -44,9 +44,13 @@ Quaternion FromBasis(Vector3 right, Vector3 up, Vector3 forward) {
     return q.Normalized();
 }
 
-Quaternion Scaled(Quaternion q, float s) { return {q.x * s, q.y * s, q.z * s, q.w * s}; }
+Quaternion Scaled(Quaternion q, float s) {
+    return {q.x * s, q.y * s, q.z * s, q.w * s};
+}
 
-Quaternion Sum(Quaternion a, Quaternion b) { return {a.x + b.x, a.y + b.y, a.z + b.z, a.w + b.w}; }
+Quaternion Sum(Quaternion a, Quaternion b) {
+    return {a.x + b.x, a.y + b.y, a.z + b.z, a.w + b.w};
+}
 
 }  // namespace
 
@@ -69,7 +73,9 @@ float& Quaternion::operator[](int index) {
     }
 }
 
-float Quaternion::operator[](int index) const { return const_cast<Quaternion&>(*this)[index]; }
+float Quaternion::operator[](int index) const {
+    return const_cast<Quaternion&>(*this)[index];
+}
 
 Quaternion Quaternion::Normalized() const {
     const float length = std::sqrt(Dot(*this, *this));
@@ -104,7 +110,8 @@ Vector3 Quaternion::EulerAngles() const {
         angleY = std::atan2(r12 < 0.0 ? r01 : -r01, r00);
     }
     constexpr double TO_DEGREES = 180.0 / std::numbers::pi;
-    return {WrapDegrees(angleX * TO_DEGREES), WrapDegrees(angleY * TO_DEGREES), WrapDegrees(angleZ * TO_DEGREES)};
+    return {WrapDegrees(angleX * TO_DEGREES), WrapDegrees(angleY * TO_DEGREES),
+            WrapDegrees(angleZ * TO_DEGREES)};
 }
 
 void Quaternion::ToAngleAxis(float& angle, Vector3& axis) const {
@@ -150,18 +157,23 @@ Quaternion Quaternion::Inverse(Quaternion q) {
 float Quaternion::Angle(Quaternion a, Quaternion b) {
     // The angle of the relative rotation, via atan2 so that small angles stay accurate.
     const Quaternion relative = Inverse(a) * b;
-    const float sinHalf = std::sqrt(relative.x * relative.x + relative.y * relative.y + relative.z * relative.z);
+    const float sinHalf =
+        std::sqrt(relative.x * relative.x + relative.y * relative.y + relative.z * relative.z);
     return 2.0f * std::atan2(sinHalf, std::fabs(relative.w)) * Mathf::Rad2Deg;
 }
 
-Quaternion Quaternion::Lerp(Quaternion a, Quaternion b, float t) { return LerpUnclamped(a, b, Mathf::Clamp01(t)); }
+Quaternion Quaternion::Lerp(Quaternion a, Quaternion b, float t) {
+    return LerpUnclamped(a, b, Mathf::Clamp01(t));
+}
 
 Quaternion Quaternion::LerpUnclamped(Quaternion a, Quaternion b, float t) {
     if (Dot(a, b) < 0.0f) b = Scaled(b, -1.0f);
     return Sum(Scaled(a, 1.0f - t), Scaled(b, t)).Normalized();
 }
 
-Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) { return SlerpUnclamped(a, b, Mathf::Clamp01(t)); }
+Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) {
+    return SlerpUnclamped(a, b, Mathf::Clamp01(t));
+}
 
 Quaternion Quaternion::SlerpUnclamped(Quaternion a, Quaternion b, float t) {
     float cosine = Dot(a, b);

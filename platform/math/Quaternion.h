@@ -36,7 +36,9 @@ struct Quaternion {
     static Quaternion Euler(Vector3 degrees) { return Euler(degrees.x, degrees.y, degrees.z); }
     // Rotation by `degrees` about `axis` (need not be unit length; identity for a zero axis).
     static Quaternion AngleAxis(float degrees, Vector3 axis);
-    static constexpr float Dot(Quaternion a, Quaternion b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
+    static constexpr float Dot(Quaternion a, Quaternion b) {
+        return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+    }
     static Quaternion Inverse(Quaternion q);
     static Quaternion Normalize(Quaternion q) { return q.Normalized(); }
     // The angle in degrees [0, 180] between two rotations.
@@ -66,7 +68,9 @@ constexpr Quaternion operator*(Quaternion a, Quaternion b) {
     return {a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y, a.w * b.y + a.y * b.w + a.z * b.x - a.x * b.z,
             a.w * b.z + a.z * b.w + a.x * b.y - a.y * b.x, a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
 }
-constexpr Quaternion& operator*=(Quaternion& a, Quaternion b) { return a = a * b; }
+constexpr Quaternion& operator*=(Quaternion& a, Quaternion b) {
+    return a = a * b;
+}
 
 // Rotates a point or direction (q is assumed to be unit length).
 constexpr Vector3 operator*(Quaternion q, Vector3 v) {
@@ -76,6 +80,8 @@ constexpr Vector3 operator*(Quaternion q, Vector3 v) {
 }
 
 // Equal when the two describe (nearly) the same rotation with the same sign.
-constexpr bool operator==(Quaternion a, Quaternion b) { return Quaternion::Dot(a, b) > 0.999999f; }
+constexpr bool operator==(Quaternion a, Quaternion b) {
+    return Quaternion::Dot(a, b) > 0.999999f;
+}
 
 }  // namespace engine

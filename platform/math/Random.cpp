@@ -10,21 +10,37 @@ RandomSource& Random::Source() {
     return s_source;
 }
 
-void Random::InitState(int seed) { Source().Seed(static_cast<std::uint64_t>(static_cast<std::int64_t>(seed))); }
+void Random::InitState(int seed) {
+    Source().Seed(static_cast<std::uint64_t>(static_cast<std::int64_t>(seed)));
+}
 
-float Random::Range(float min, float max) { return Source().NextFloat(min, max); }
+float Random::Range(float min, float max) {
+    return Source().NextFloat(min, max);
+}
 
-int Random::Range(int min, int max) { return Source().NextInt(min, max); }
+int Random::Range(int min, int max) {
+    return Source().NextInt(min, max);
+}
 
-float Random::Value() { return Source().NextFloat01Inclusive(); }
+float Random::Value() {
+    return Source().NextFloat01Inclusive();
+}
 
-Vector3 Random::InsideUnitSphere() { return Source().InsideUnitSphere(); }
+Vector3 Random::InsideUnitSphere() {
+    return Source().InsideUnitSphere();
+}
 
-Vector2 Random::InsideUnitCircle() { return Source().InsideUnitCircle(); }
+Vector2 Random::InsideUnitCircle() {
+    return Source().InsideUnitCircle();
+}
 
-Vector3 Random::OnUnitSphere() { return Source().OnUnitSphere(); }
+Vector3 Random::OnUnitSphere() {
+    return Source().OnUnitSphere();
+}
 
-Quaternion Random::RotationUniform() { return Source().RotationUniform(); }
+Quaternion Random::RotationUniform() {
+    return Source().RotationUniform();
+}
 
 Color Random::ColorHSV(float hueMin, float hueMax, float saturationMin, float saturationMax, float valueMin,
                        float valueMax, float alphaMin, float alphaMax) {

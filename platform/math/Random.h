@@ -23,8 +23,7 @@ public:
     static int Range(int min, int max);
     // Mixed argument types: integers only stay in int, anything else draws a float.
     template <typename A, typename B>
-        requires(std::is_arithmetic_v<A> && std::is_arithmetic_v<B>)
-    static auto Range(A min, B max) {
+    requires(std::is_arithmetic_v<A>&& std::is_arithmetic_v<B>) static auto Range(A min, B max) {
         if constexpr (std::is_integral_v<A> && std::is_integral_v<B>) {
             return Range(static_cast<int>(min), static_cast<int>(max));
         } else {

@@ -46,9 +46,13 @@ int RandomSource::NextInt(int min, int maxExclusive) {
     return static_cast<int>(static_cast<std::int64_t>(min) + static_cast<std::int64_t>(product >> 32));
 }
 
-float RandomSource::NextFloat01() { return static_cast<float>(NextUInt32() >> 8) * 0x1p-24f; }
+float RandomSource::NextFloat01() {
+    return static_cast<float>(NextUInt32() >> 8) * 0x1p-24f;
+}
 
-float RandomSource::NextFloat01Inclusive() { return static_cast<float>(NextUInt32() >> 8) / 16777215.0f; }
+float RandomSource::NextFloat01Inclusive() {
+    return static_cast<float>(NextUInt32() >> 8) / 16777215.0f;
+}
 
 float RandomSource::NextFloat(float min, float max) {
     const float value = min + (max - min) * NextFloat01Inclusive();

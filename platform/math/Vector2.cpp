@@ -20,23 +20,32 @@ float& Vector2::operator[](int index) {
     ThrowBadIndex(index);
 }
 
-float Vector2::operator[](int index) const { return const_cast<Vector2&>(*this)[index]; }
+float Vector2::operator[](int index) const {
+    return const_cast<Vector2&>(*this)[index];
+}
 
-float Vector2::Magnitude() const { return std::sqrt(SqrMagnitude()); }
+float Vector2::Magnitude() const {
+    return std::sqrt(SqrMagnitude());
+}
 
 Vector2 Vector2::Normalized() const {
     const float length = Magnitude();
     return length > 1e-5f ? *this / length : zero;
 }
 
-float Vector2::Distance(Vector2 a, Vector2 b) { return (a - b).Magnitude(); }
+float Vector2::Distance(Vector2 a, Vector2 b) {
+    return (a - b).Magnitude();
+}
 
-Vector2 Vector2::Lerp(Vector2 a, Vector2 b, float t) { return LerpUnclamped(a, b, Mathf::Clamp01(t)); }
+Vector2 Vector2::Lerp(Vector2 a, Vector2 b, float t) {
+    return LerpUnclamped(a, b, Mathf::Clamp01(t));
+}
 
 Vector2 Vector2::MoveTowards(Vector2 current, Vector2 target, float maxDistanceDelta) {
     const Vector2 toTarget = target - current;
     const float sqrDistance = toTarget.SqrMagnitude();
-    if (sqrDistance == 0.0f || (maxDistanceDelta >= 0.0f && sqrDistance <= maxDistanceDelta * maxDistanceDelta)) {
+    if (sqrDistance == 0.0f ||
+        (maxDistanceDelta >= 0.0f && sqrDistance <= maxDistanceDelta * maxDistanceDelta)) {
         return target;
     }
     return current + toTarget / std::sqrt(sqrDistance) * maxDistanceDelta;
@@ -48,9 +57,13 @@ Vector2 Vector2::ClampMagnitude(Vector2 v, float maxLength) {
     return v;
 }
 
-Vector2 Vector2::Min(Vector2 a, Vector2 b) { return {std::min(a.x, b.x), std::min(a.y, b.y)}; }
+Vector2 Vector2::Min(Vector2 a, Vector2 b) {
+    return {std::min(a.x, b.x), std::min(a.y, b.y)};
+}
 
-Vector2 Vector2::Max(Vector2 a, Vector2 b) { return {std::max(a.x, b.x), std::max(a.y, b.y)}; }
+Vector2 Vector2::Max(Vector2 a, Vector2 b) {
+    return {std::max(a.x, b.x), std::max(a.y, b.y)};
+}
 
 Vector2 Vector2::Reflect(Vector2 inDirection, Vector2 normal) {
     return inDirection - 2.0f * Dot(normal, inDirection) * normal;
@@ -68,8 +81,8 @@ float Vector2::SignedAngle(Vector2 from, Vector2 to) {
     return Angle(from, to) * Mathf::Sign(crossZ);
 }
 
-Vector2 Vector2::SmoothDamp(Vector2 current, Vector2 target, Vector2& velocity, float smoothTime, float maxSpeed,
-                            float deltaTime) {
+Vector2 Vector2::SmoothDamp(Vector2 current, Vector2 target, Vector2& velocity, float smoothTime,
+                            float maxSpeed, float deltaTime) {
     Vector3 velocity3 = velocity;
     const Vector2 result = Vector3::SmoothDamp(current, target, velocity3, smoothTime, maxSpeed, deltaTime);
     velocity = velocity3;

@@ -61,18 +61,44 @@ inline constexpr Vector2 Vector2::down{0.0f, -1.0f};
 inline constexpr Vector2 Vector2::left{-1.0f, 0.0f};
 inline constexpr Vector2 Vector2::right{1.0f, 0.0f};
 
-constexpr Vector2 operator+(Vector2 a, Vector2 b) { return {a.x + b.x, a.y + b.y}; }
-constexpr Vector2 operator-(Vector2 a, Vector2 b) { return {a.x - b.x, a.y - b.y}; }
-constexpr Vector2 operator-(Vector2 v) { return {-v.x, -v.y}; }
-constexpr Vector2 operator*(Vector2 v, float s) { return {v.x * s, v.y * s}; }
-constexpr Vector2 operator*(float s, Vector2 v) { return {v.x * s, v.y * s}; }
-constexpr Vector2 operator*(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
-constexpr Vector2 operator/(Vector2 v, float s) { return {v.x / s, v.y / s}; }
-constexpr Vector2 operator/(Vector2 a, Vector2 b) { return {a.x / b.x, a.y / b.y}; }
-constexpr Vector2& operator+=(Vector2& a, Vector2 b) { return a = a + b; }
-constexpr Vector2& operator-=(Vector2& a, Vector2 b) { return a = a - b; }
-constexpr Vector2& operator*=(Vector2& v, float s) { return v = v * s; }
-constexpr Vector2& operator/=(Vector2& v, float s) { return v = v / s; }
-constexpr bool operator==(Vector2 a, Vector2 b) { return (a - b).SqrMagnitude() < 1e-10f; }
+constexpr Vector2 operator+(Vector2 a, Vector2 b) {
+    return {a.x + b.x, a.y + b.y};
+}
+constexpr Vector2 operator-(Vector2 a, Vector2 b) {
+    return {a.x - b.x, a.y - b.y};
+}
+constexpr Vector2 operator-(Vector2 v) {
+    return {-v.x, -v.y};
+}
+constexpr Vector2 operator*(Vector2 v, float s) {
+    return {v.x * s, v.y * s};
+}
+constexpr Vector2 operator*(float s, Vector2 v) {
+    return {v.x * s, v.y * s};
+}
+constexpr Vector2 operator*(Vector2 a, Vector2 b) {
+    return {a.x * b.x, a.y * b.y};
+}
+constexpr Vector2 operator/(Vector2 v, float s) {
+    return {v.x / s, v.y / s};
+}
+constexpr Vector2 operator/(Vector2 a, Vector2 b) {
+    return {a.x / b.x, a.y / b.y};
+}
+constexpr Vector2& operator+=(Vector2& a, Vector2 b) {
+    return a = a + b;
+}
+constexpr Vector2& operator-=(Vector2& a, Vector2 b) {
+    return a = a - b;
+}
+constexpr Vector2& operator*=(Vector2& v, float s) {
+    return v = v * s;
+}
+constexpr Vector2& operator/=(Vector2& v, float s) {
+    return v = v / s;
+}
+constexpr bool operator==(Vector2 a, Vector2 b) {
+    return (a - b).SqrMagnitude() < 1e-10f;
+}
 
 }  // namespace engine

@@ -26,23 +26,32 @@ float& Vector3::operator[](int index) {
     }
 }
 
-float Vector3::operator[](int index) const { return const_cast<Vector3&>(*this)[index]; }
+float Vector3::operator[](int index) const {
+    return const_cast<Vector3&>(*this)[index];
+}
 
-float Vector3::Magnitude() const { return std::sqrt(SqrMagnitude()); }
+float Vector3::Magnitude() const {
+    return std::sqrt(SqrMagnitude());
+}
 
 Vector3 Vector3::Normalized() const {
     const float length = Magnitude();
     return length > 1e-5f ? *this / length : zero;
 }
 
-float Vector3::Distance(Vector3 a, Vector3 b) { return (a - b).Magnitude(); }
+float Vector3::Distance(Vector3 a, Vector3 b) {
+    return (a - b).Magnitude();
+}
 
-Vector3 Vector3::Lerp(Vector3 a, Vector3 b, float t) { return LerpUnclamped(a, b, Mathf::Clamp01(t)); }
+Vector3 Vector3::Lerp(Vector3 a, Vector3 b, float t) {
+    return LerpUnclamped(a, b, Mathf::Clamp01(t));
+}
 
 Vector3 Vector3::MoveTowards(Vector3 current, Vector3 target, float maxDistanceDelta) {
     const Vector3 toTarget = target - current;
     const float sqrDistance = toTarget.SqrMagnitude();
-    if (sqrDistance == 0.0f || (maxDistanceDelta >= 0.0f && sqrDistance <= maxDistanceDelta * maxDistanceDelta)) {
+    if (sqrDistance == 0.0f ||
+        (maxDistanceDelta >= 0.0f && sqrDistance <= maxDistanceDelta * maxDistanceDelta)) {
         return target;
     }
     return current + toTarget / std::sqrt(sqrDistance) * maxDistanceDelta;
@@ -54,9 +63,13 @@ Vector3 Vector3::ClampMagnitude(Vector3 v, float maxLength) {
     return v;
 }
 
-Vector3 Vector3::Min(Vector3 a, Vector3 b) { return {std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)}; }
+Vector3 Vector3::Min(Vector3 a, Vector3 b) {
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)};
+}
 
-Vector3 Vector3::Max(Vector3 a, Vector3 b) { return {std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)}; }
+Vector3 Vector3::Max(Vector3 a, Vector3 b) {
+    return {std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)};
+}
 
 Vector3 Vector3::Project(Vector3 v, Vector3 onNormal) {
     const float sqrLength = onNormal.SqrMagnitude();
@@ -64,7 +77,9 @@ Vector3 Vector3::Project(Vector3 v, Vector3 onNormal) {
     return onNormal * (Dot(v, onNormal) / sqrLength);
 }
 
-Vector3 Vector3::ProjectOnPlane(Vector3 v, Vector3 planeNormal) { return v - Project(v, planeNormal); }
+Vector3 Vector3::ProjectOnPlane(Vector3 v, Vector3 planeNormal) {
+    return v - Project(v, planeNormal);
+}
 
 Vector3 Vector3::Reflect(Vector3 inDirection, Vector3 normal) {
     return inDirection - 2.0f * Dot(normal, inDirection) * normal;
@@ -81,8 +96,8 @@ float Vector3::SignedAngle(Vector3 from, Vector3 to, Vector3 axis) {
     return Angle(from, to) * Mathf::Sign(Dot(axis, Cross(from, to)));
 }
 
-Vector3 Vector3::SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime, float maxSpeed,
-                            float deltaTime) {
+Vector3 Vector3::SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime,
+                            float maxSpeed, float deltaTime) {
     // Same spring as Mathf::SmoothDamp, with the speed limit on the length of the change.
     smoothTime = std::max(0.0001f, smoothTime);
     const float omega = 2.0f / smoothTime;

@@ -77,16 +77,38 @@ inline constexpr Vector3 Vector3::right{1.0f, 0.0f, 0.0f};
 inline constexpr Vector3 Vector3::forward{0.0f, 0.0f, 1.0f};
 inline constexpr Vector3 Vector3::back{0.0f, 0.0f, -1.0f};
 
-constexpr Vector3 operator+(Vector3 a, Vector3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-constexpr Vector3 operator-(Vector3 a, Vector3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-constexpr Vector3 operator-(Vector3 v) { return {-v.x, -v.y, -v.z}; }
-constexpr Vector3 operator*(Vector3 v, float s) { return {v.x * s, v.y * s, v.z * s}; }
-constexpr Vector3 operator*(float s, Vector3 v) { return {v.x * s, v.y * s, v.z * s}; }
-constexpr Vector3 operator/(Vector3 v, float s) { return {v.x / s, v.y / s, v.z / s}; }
-constexpr Vector3& operator+=(Vector3& a, Vector3 b) { return a = a + b; }
-constexpr Vector3& operator-=(Vector3& a, Vector3 b) { return a = a - b; }
-constexpr Vector3& operator*=(Vector3& v, float s) { return v = v * s; }
-constexpr Vector3& operator/=(Vector3& v, float s) { return v = v / s; }
-constexpr bool operator==(Vector3 a, Vector3 b) { return (a - b).SqrMagnitude() < 1e-10f; }
+constexpr Vector3 operator+(Vector3 a, Vector3 b) {
+    return {a.x + b.x, a.y + b.y, a.z + b.z};
+}
+constexpr Vector3 operator-(Vector3 a, Vector3 b) {
+    return {a.x - b.x, a.y - b.y, a.z - b.z};
+}
+constexpr Vector3 operator-(Vector3 v) {
+    return {-v.x, -v.y, -v.z};
+}
+constexpr Vector3 operator*(Vector3 v, float s) {
+    return {v.x * s, v.y * s, v.z * s};
+}
+constexpr Vector3 operator*(float s, Vector3 v) {
+    return {v.x * s, v.y * s, v.z * s};
+}
+constexpr Vector3 operator/(Vector3 v, float s) {
+    return {v.x / s, v.y / s, v.z / s};
+}
+constexpr Vector3& operator+=(Vector3& a, Vector3 b) {
+    return a = a + b;
+}
+constexpr Vector3& operator-=(Vector3& a, Vector3 b) {
+    return a = a - b;
+}
+constexpr Vector3& operator*=(Vector3& v, float s) {
+    return v = v * s;
+}
+constexpr Vector3& operator/=(Vector3& v, float s) {
+    return v = v / s;
+}
+constexpr bool operator==(Vector3 a, Vector3 b) {
+    return (a - b).SqrMagnitude() < 1e-10f;
+}
 
 }  // namespace engine

@@ -28,23 +28,32 @@ float& Vector4::operator[](int index) {
     }
 }
 
-float Vector4::operator[](int index) const { return const_cast<Vector4&>(*this)[index]; }
+float Vector4::operator[](int index) const {
+    return const_cast<Vector4&>(*this)[index];
+}
 
-float Vector4::Magnitude() const { return std::sqrt(SqrMagnitude()); }
+float Vector4::Magnitude() const {
+    return std::sqrt(SqrMagnitude());
+}
 
 Vector4 Vector4::Normalized() const {
     const float length = Magnitude();
     return length > 1e-5f ? *this / length : zero;
 }
 
-float Vector4::Distance(Vector4 a, Vector4 b) { return (a - b).Magnitude(); }
+float Vector4::Distance(Vector4 a, Vector4 b) {
+    return (a - b).Magnitude();
+}
 
-Vector4 Vector4::Lerp(Vector4 a, Vector4 b, float t) { return LerpUnclamped(a, b, Mathf::Clamp01(t)); }
+Vector4 Vector4::Lerp(Vector4 a, Vector4 b, float t) {
+    return LerpUnclamped(a, b, Mathf::Clamp01(t));
+}
 
 Vector4 Vector4::MoveTowards(Vector4 current, Vector4 target, float maxDistanceDelta) {
     const Vector4 toTarget = target - current;
     const float sqrDistance = toTarget.SqrMagnitude();
-    if (sqrDistance == 0.0f || (maxDistanceDelta >= 0.0f && sqrDistance <= maxDistanceDelta * maxDistanceDelta)) {
+    if (sqrDistance == 0.0f ||
+        (maxDistanceDelta >= 0.0f && sqrDistance <= maxDistanceDelta * maxDistanceDelta)) {
         return target;
     }
     return current + toTarget / std::sqrt(sqrDistance) * maxDistanceDelta;

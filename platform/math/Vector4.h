@@ -40,7 +40,9 @@ struct Vector4 {
         return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t, a.w + (b.w - a.w) * t};
     }
     static Vector4 MoveTowards(Vector4 current, Vector4 target, float maxDistanceDelta);
-    static constexpr Vector4 Scale(Vector4 a, Vector4 b) { return {a.x * b.x, a.y * b.y, a.z * b.z, a.w * b.w}; }
+    static constexpr Vector4 Scale(Vector4 a, Vector4 b) {
+        return {a.x * b.x, a.y * b.y, a.z * b.z, a.w * b.w};
+    }
     static Vector4 Min(Vector4 a, Vector4 b);
     static Vector4 Max(Vector4 a, Vector4 b);
     static Vector4 Project(Vector4 v, Vector4 onNormal);
@@ -52,16 +54,38 @@ private:
 inline constexpr Vector4 Vector4::zero{0.0f, 0.0f, 0.0f, 0.0f};
 inline constexpr Vector4 Vector4::one{1.0f, 1.0f, 1.0f, 1.0f};
 
-constexpr Vector4 operator+(Vector4 a, Vector4 b) { return {a.x + b.x, a.y + b.y, a.z + b.z, a.w + b.w}; }
-constexpr Vector4 operator-(Vector4 a, Vector4 b) { return {a.x - b.x, a.y - b.y, a.z - b.z, a.w - b.w}; }
-constexpr Vector4 operator-(Vector4 v) { return {-v.x, -v.y, -v.z, -v.w}; }
-constexpr Vector4 operator*(Vector4 v, float s) { return {v.x * s, v.y * s, v.z * s, v.w * s}; }
-constexpr Vector4 operator*(float s, Vector4 v) { return {v.x * s, v.y * s, v.z * s, v.w * s}; }
-constexpr Vector4 operator/(Vector4 v, float s) { return {v.x / s, v.y / s, v.z / s, v.w / s}; }
-constexpr Vector4& operator+=(Vector4& a, Vector4 b) { return a = a + b; }
-constexpr Vector4& operator-=(Vector4& a, Vector4 b) { return a = a - b; }
-constexpr Vector4& operator*=(Vector4& v, float s) { return v = v * s; }
-constexpr Vector4& operator/=(Vector4& v, float s) { return v = v / s; }
-constexpr bool operator==(Vector4 a, Vector4 b) { return (a - b).SqrMagnitude() < 1e-10f; }
+constexpr Vector4 operator+(Vector4 a, Vector4 b) {
+    return {a.x + b.x, a.y + b.y, a.z + b.z, a.w + b.w};
+}
+constexpr Vector4 operator-(Vector4 a, Vector4 b) {
+    return {a.x - b.x, a.y - b.y, a.z - b.z, a.w - b.w};
+}
+constexpr Vector4 operator-(Vector4 v) {
+    return {-v.x, -v.y, -v.z, -v.w};
+}
+constexpr Vector4 operator*(Vector4 v, float s) {
+    return {v.x * s, v.y * s, v.z * s, v.w * s};
+}
+constexpr Vector4 operator*(float s, Vector4 v) {
+    return {v.x * s, v.y * s, v.z * s, v.w * s};
+}
+constexpr Vector4 operator/(Vector4 v, float s) {
+    return {v.x / s, v.y / s, v.z / s, v.w / s};
+}
+constexpr Vector4& operator+=(Vector4& a, Vector4 b) {
+    return a = a + b;
+}
+constexpr Vector4& operator-=(Vector4& a, Vector4 b) {
+    return a = a - b;
+}
+constexpr Vector4& operator*=(Vector4& v, float s) {
+    return v = v * s;
+}
+constexpr Vector4& operator/=(Vector4& v, float s) {
+    return v = v / s;
+}
+constexpr bool operator==(Vector4 a, Vector4 b) {
+    return (a - b).SqrMagnitude() < 1e-10f;
+}
 
 }  // namespace engine

@@ -57,7 +57,7 @@ AtomicFile::Result AtomicFile::Replace(const std::string& path, std::string_view
         mode = existing.st_mode & 07777;
         exactMode = true;
     }
-
+    if (unlink(temp.c_str()) != 0 && errno != ENOENT) return Failure(FlushStep::OpenTemp, errno);
     const int fd = open(temp.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, mode);
     if (fd < 0) return Failure(FlushStep::OpenTemp, errno);
     if (exactMode && fchmod(fd, mode) != 0) {

@@ -6,7 +6,9 @@
 #include "platform/engine/TypeInfo.h"
 #include "platform/engine/TypeRegistry.h"
 
-void SampleSwitch::Reflect(engine::TypeInfo<SampleSwitch>& t) { t.Field("m_target", &SampleSwitch::m_target); }
+void SampleSwitch::Reflect(engine::TypeInfo<SampleSwitch>& t) {
+    t.Field("m_target", &SampleSwitch::m_target);
+}
 
 void SampleSwitch::Start() {
     if (m_target) m_target->SetActive(true);
@@ -19,7 +21,9 @@ void SampleSpawner::Reflect(engine::TypeInfo<SampleSpawner>& t) {
         .Field("m_onSpawned", &SampleSpawner::m_onSpawned);
 }
 
-void SampleSpawner::Awake() { engine::Log::Info("sample: spawner awake on '" + GetName() + "'"); }
+void SampleSpawner::Awake() {
+    engine::Log::Info("sample: spawner awake on '" + GetName() + "'");
+}
 
 void SampleSpawner::Start() {
     if (!m_template) return;
@@ -32,7 +36,8 @@ void SampleSpawner::Start() {
 }
 
 void SampleSpinner::Reflect(engine::TypeInfo<SampleSpinner>& t) {
-    t.Field("m_degreesPerSecond", &SampleSpinner::m_degreesPerSecond).Field("m_marker", &SampleSpinner::m_marker);
+    t.Field("m_degreesPerSecond", &SampleSpinner::m_degreesPerSecond)
+        .Field("m_marker", &SampleSpinner::m_marker);
 }
 
 void SampleSpinner::Update() {
@@ -48,11 +53,16 @@ void SampleCounter::Announce(std::string text) {
     engine::Log::Info("sample: " + text);
 }
 
-void SampleCounter::Count() { ++m_calls; }
-void SampleCounter::Update() { ++m_frames; }
+void SampleCounter::Count() {
+    ++m_calls;
+}
+void SampleCounter::Update() {
+    ++m_frames;
+}
 
 void SampleCounter::OnApplicationQuit() {
-    engine::Log::Info("sample: " + std::to_string(m_frames) + " frames, " + std::to_string(m_calls) + " bound calls");
+    engine::Log::Info("sample: " + std::to_string(m_frames) + " frames, " + std::to_string(m_calls) +
+                      " bound calls");
 }
 
 void RegisterSampleComponents() {

@@ -11,7 +11,9 @@ using engine::Color32;
 using engine::ColorUtility;
 
 namespace engine {
-void PrintTo(const Color& c, std::ostream* os) { *os << "(" << c.r << ", " << c.g << ", " << c.b << ", " << c.a << ")"; }
+void PrintTo(const Color& c, std::ostream* os) {
+    *os << "(" << c.r << ", " << c.g << ", " << c.b << ", " << c.a << ")";
+}
 }  // namespace engine
 
 TEST(ColorUtility, ParsesHtmlForms) {
@@ -42,8 +44,8 @@ TEST(ColorUtility, ParsesHtmlForms) {
 }
 
 TEST(ColorUtility, RejectsBadTextAndKeepsTheColour) {
-    for (const char* text : {"", "#", "#12", "#12345", "#1234567", "#123456789", "#GG0000", "FF0000", "reddish",
-                             " red", "red ", "#FF0000 ", "##F00", "#-12"}) {
+    for (const char* text : {"", "#", "#12", "#12345", "#1234567", "#123456789", "#GG0000", "FF0000",
+                             "reddish", " red", "red ", "#FF0000 ", "##F00", "#-12"}) {
         Color color(0.25f, 0.5f, 0.75f, 1);
         EXPECT_FALSE(ColorUtility::TryParseHtmlString(text, color)) << '"' << text << '"';
         EXPECT_EQ(color, Color(0.25f, 0.5f, 0.75f, 1)) << text;

@@ -9,7 +9,9 @@
 
 namespace engine {
 
-inline void PrintTo(const Vector3& v, std::ostream* os) { *os << "(" << v.x << ", " << v.y << ", " << v.z << ")"; }
+inline void PrintTo(const Vector3& v, std::ostream* os) {
+    *os << "(" << v.x << ", " << v.y << ", " << v.z << ")";
+}
 
 inline void PrintTo(const Quaternion& q, std::ostream* os) {
     *os << "(" << q.x << ", " << q.y << ", " << q.z << ", " << q.w << ")";
@@ -23,12 +25,13 @@ inline ::testing::AssertionResult Near(engine::Vector3 a, engine::Vector3 b, flo
     if (std::abs(d.x) <= tolerance && std::abs(d.y) <= tolerance && std::abs(d.z) <= tolerance) {
         return ::testing::AssertionSuccess();
     }
-    return ::testing::AssertionFailure() << "(" << a.x << ", " << a.y << ", " << a.z << ") vs (" << b.x << ", " << b.y
-                                         << ", " << b.z << ")";
+    return ::testing::AssertionFailure() << "(" << a.x << ", " << a.y << ", " << a.z << ") vs (" << b.x
+                                         << ", " << b.y << ", " << b.z << ")";
 }
 
 // The same rotation (q and -q count as the same) within `degrees`.
-inline ::testing::AssertionResult SameRotation(engine::Quaternion a, engine::Quaternion b, float degrees = 1e-3f) {
+inline ::testing::AssertionResult SameRotation(engine::Quaternion a, engine::Quaternion b,
+                                               float degrees = 1e-3f) {
     const float angle = engine::Quaternion::Angle(a, b);
     if (angle <= degrees) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "rotations differ by " << angle << " degrees";

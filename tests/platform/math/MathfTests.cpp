@@ -24,9 +24,9 @@ TEST(Mathf, RoundsHalfToEven) {
         float input;
         float expected;
     };
-    const Case cases[] = {{0.5f, 0.0f},   {1.5f, 2.0f},   {2.5f, 2.0f},         {3.5f, 4.0f},  {-0.5f, -0.0f},
-                          {-1.5f, -2.0f}, {-2.5f, -2.0f}, {0.49999997f, 0.0f}, {2.51f, 3.0f}, {-2.49f, -2.0f},
-                          {1e10f, 1e10f}, {8388609.0f, 8388609.0f}};
+    const Case cases[] = {{0.5f, 0.0f},   {1.5f, 2.0f},    {2.5f, 2.0f},   {3.5f, 4.0f},
+                          {-0.5f, -0.0f}, {-1.5f, -2.0f},  {-2.5f, -2.0f}, {0.49999997f, 0.0f},
+                          {2.51f, 3.0f},  {-2.49f, -2.0f}, {1e10f, 1e10f}, {8388609.0f, 8388609.0f}};
     for (const Case& c : cases) {
         const float rounded = Mathf::Round(c.input);
         EXPECT_EQ(rounded, c.expected) << c.input;
@@ -79,13 +79,14 @@ TEST(Mathf, TextIsShortestAndReadsBackExactly) {
     EXPECT_EQ(Mathf::ToText(16777217.0f), "16777216");
     EXPECT_EQ(Mathf::ToText(0.1), "0.1");
 
-    for (const float value : {0.1f, 1e-45f, FLT_MAX, -FLT_MAX, 16777217.0f, 1.0f / 3.0f, -0.0f, FLT_MIN, 123456.79f,
-                              Mathf::Infinity}) {
+    for (const float value : {0.1f, 1e-45f, FLT_MAX, -FLT_MAX, 16777217.0f, 1.0f / 3.0f, -0.0f, FLT_MIN,
+                              123456.79f, Mathf::Infinity}) {
         float back = 0.0f;
         ASSERT_TRUE(Mathf::ParseFloat(Mathf::ToText(value), back)) << Mathf::ToText(value);
         EXPECT_EQ(std::memcmp(&back, &value, sizeof value), 0) << Mathf::ToText(value);
     }
-    for (const double value : {0.1, DBL_MAX, std::numeric_limits<double>::denorm_min(), 1.0 / 3.0, 16777217.0}) {
+    for (const double value :
+         {0.1, DBL_MAX, std::numeric_limits<double>::denorm_min(), 1.0 / 3.0, 16777217.0}) {
         double back = 0.0;
         ASSERT_TRUE(Mathf::ParseDouble(Mathf::ToText(value), back)) << Mathf::ToText(value);
         EXPECT_EQ(back, value);
@@ -93,7 +94,8 @@ TEST(Mathf, TextIsShortestAndReadsBackExactly) {
 }
 
 TEST(Mathf, ParseRejectsGarbageAndKeepsTheValue) {
-    for (const char* text : {"", " 1", "1 ", "1.5x", "abc", "+", "+-1", "++1", "--1", "1e", "0x10", "1,5", "1e50"}) {
+    for (const char* text :
+         {"", " 1", "1 ", "1.5x", "abc", "+", "+-1", "++1", "--1", "1e", "0x10", "1,5", "1e50"}) {
         float value = 7.0f;
         EXPECT_FALSE(Mathf::ParseFloat(text, value)) << '"' << text << '"';
         EXPECT_EQ(value, 7.0f) << text;
@@ -167,7 +169,8 @@ TEST(Mathf, ScalarHelpers) {
 }
 
 TEST(Mathf, PowersOfTwo) {
-    const int cases[][2] = {{-5, 1}, {0, 1}, {1, 1}, {3, 4}, {5, 4}, {6, 8}, {1000, 1024}, {INT32_MAX, 1 << 30}};
+    const int cases[][2] = {{-5, 1}, {0, 1}, {1, 1},       {3, 4},
+                            {5, 4},  {6, 8}, {1000, 1024}, {INT32_MAX, 1 << 30}};
     for (const auto& c : cases) EXPECT_EQ(Mathf::ClosestPowerOfTwo(c[0]), c[1]) << c[0];
     EXPECT_TRUE(Mathf::IsPowerOfTwo(1));
     EXPECT_TRUE(Mathf::IsPowerOfTwo(1 << 30));
@@ -181,7 +184,8 @@ TEST(Mathf, SmoothDampConvergesWithoutOvershoot) {
         float current = 0.0f;
         float velocity = 0.0f;
         for (int step = 0; step < 600; ++step) {
-            const float next = Mathf::SmoothDamp(current, 10.0f, velocity, smoothTime, Mathf::Infinity, 1.0f / 60.0f);
+            const float next =
+                Mathf::SmoothDamp(current, 10.0f, velocity, smoothTime, Mathf::Infinity, 1.0f / 60.0f);
             ASSERT_GE(next, current) << "step " << step;
             ASSERT_LE(next, 10.0f) << "step " << step;
             current = next;

@@ -37,7 +37,8 @@ TEST(Matrix4x4, TRSMatchesScaleThenRotateThenMove) {
     const Quaternion rotation = Quaternion::Euler(30, 45, 60);
     const Vector3 scale(2, 0.5f, -1);
     const Matrix4x4 trs = Matrix4x4::TRS(position, rotation, scale);
-    EXPECT_TRUE(NearMatrix(trs, Matrix4x4::Translate(position) * Matrix4x4::Rotate(rotation) * Matrix4x4::Scale(scale)));
+    EXPECT_TRUE(NearMatrix(
+        trs, Matrix4x4::Translate(position) * Matrix4x4::Rotate(rotation) * Matrix4x4::Scale(scale)));
     for (const Vector3 p : {Vector3(1, 0, 0), Vector3(0, 1, 0), Vector3(-4, 5, 0.25f)}) {
         const Vector3 expected = position + rotation * Vector3::Scale(scale, p);
         EXPECT_TRUE(Near(trs.MultiplyPoint3x4(p), expected, 1e-4f));
@@ -48,9 +49,11 @@ TEST(Matrix4x4, TRSMatchesScaleThenRotateThenMove) {
 }
 
 TEST(Matrix4x4, InverseUndoesAndSingularGivesZero) {
-    const Matrix4x4 trs = Matrix4x4::TRS(Vector3(3, -2, 7), Quaternion::Euler(10, 200, -35), Vector3(2, 3, 4));
+    const Matrix4x4 trs =
+        Matrix4x4::TRS(Vector3(3, -2, 7), Quaternion::Euler(10, 200, -35), Vector3(2, 3, 4));
     EXPECT_TRUE(NearMatrix(trs * trs.Inverse(), Matrix4x4::identity));
-    EXPECT_TRUE(Near(trs.Inverse().MultiplyPoint3x4(trs.MultiplyPoint3x4(Vector3(1, 2, 3))), Vector3(1, 2, 3), 1e-4f));
+    EXPECT_TRUE(Near(trs.Inverse().MultiplyPoint3x4(trs.MultiplyPoint3x4(Vector3(1, 2, 3))), Vector3(1, 2, 3),
+                     1e-4f));
     EXPECT_NEAR(trs.Determinant(), 24.0f, 1e-3f);
     EXPECT_EQ(Matrix4x4::Scale(Vector3(1, 0, 1)).Inverse(), Matrix4x4::zero);
 }

@@ -16,20 +16,20 @@ TEST(Quaternion, EulerFollowsTheWorldConvention) {
         Vector3 expected;
     };
     const Case cases[] = {
-        {{0, 90, 0}, Vector3::forward, Vector3::right},
-        {{0, 0, 90}, Vector3::up, Vector3::left},
-        {{90, 0, 0}, Vector3::forward, Vector3::down},
-        {{0, -90, 0}, Vector3::forward, Vector3::left},
+        {{0, 90, 0}, Vector3::forward, Vector3::right}, {{0, 0, 90}, Vector3::up, Vector3::left},
+        {{90, 0, 0}, Vector3::forward, Vector3::down},  {{0, -90, 0}, Vector3::forward, Vector3::left},
         {{0, 180, 0}, Vector3::right, Vector3::left},
     };
     for (const Case& c : cases) {
-        EXPECT_TRUE(Near(Quaternion::Euler(c.euler) * c.input, c.expected)) << "Euler" << ::testing::PrintToString(c.euler);
+        EXPECT_TRUE(Near(Quaternion::Euler(c.euler) * c.input, c.expected))
+            << "Euler" << ::testing::PrintToString(c.euler);
     }
 }
 
 TEST(Quaternion, EulerAppliesZThenXThenY) {
     const Quaternion q = Quaternion::Euler(30, 45, 60);
-    const Quaternion composed = Quaternion::Euler(0, 45, 0) * Quaternion::Euler(30, 0, 0) * Quaternion::Euler(0, 0, 60);
+    const Quaternion composed =
+        Quaternion::Euler(0, 45, 0) * Quaternion::Euler(30, 0, 0) * Quaternion::Euler(0, 0, 60);
     EXPECT_TRUE(SameRotation(q, composed));
     // Roll first: up rolls to left, then pitch 90 leaves left alone, then yaw 90 turns left to forward.
     EXPECT_TRUE(Near(Quaternion::Euler(90, 90, 90) * Vector3::up, Vector3::forward));
@@ -46,11 +46,8 @@ TEST(Quaternion, EulerAnglesReadBack) {
         Vector3 expected;
     };
     const Case cases[] = {
-        {{0, 0, 0}, {0, 0, 0}},
-        {{-90, 0, 0}, {270, 0, 0}},
-        {{0, -30, 0}, {0, 330, 0}},
-        {{0, 0, 725}, {0, 0, 5}},
-        {{10, -370, -1}, {10, 350, 359}},
+        {{0, 0, 0}, {0, 0, 0}},   {{-90, 0, 0}, {270, 0, 0}},       {{0, -30, 0}, {0, 330, 0}},
+        {{0, 0, 725}, {0, 0, 5}}, {{10, -370, -1}, {10, 350, 359}},
     };
     for (const Case& c : cases) {
         EXPECT_TRUE(Near(Quaternion::Euler(c.input).EulerAngles(), c.expected, 2e-3f))
@@ -71,7 +68,8 @@ TEST(Quaternion, EulerAnglesStayInRangeAndRebuildTheRotation) {
             ASSERT_GE(angles[axis], 0.0f) << i;
             ASSERT_LT(angles[axis], 360.0f) << i;
         }
-        ASSERT_TRUE(SameRotation(Quaternion::Euler(angles), q, 0.02f)) << i << " " << ::testing::PrintToString(angles);
+        ASSERT_TRUE(SameRotation(Quaternion::Euler(angles), q, 0.02f))
+            << i << " " << ::testing::PrintToString(angles);
     }
 }
 
@@ -101,24 +99,25 @@ TEST(Quaternion, LookRotation) {
     EXPECT_NEAR(Vector3::Dot(look * Vector3::right, Vector3::up), 0.0f, 1e-5f);
     EXPECT_GT((look * Vector3::up).y, 0.0f);
     // A custom up rolls the result.
-    EXPECT_TRUE(Near(Quaternion::LookRotation(Vector3::forward, Vector3::right) * Vector3::up, Vector3::right));
+    EXPECT_TRUE(
+        Near(Quaternion::LookRotation(Vector3::forward, Vector3::right) * Vector3::up, Vector3::right));
     // Degenerate inputs.
     EXPECT_EQ(Quaternion::LookRotation(Vector3::zero), Quaternion::identity);
     EXPECT_TRUE(Near(Quaternion::LookRotation(Vector3::up) * Vector3::forward, Vector3::up));
-    EXPECT_TRUE(Near(Quaternion::LookRotation(Vector3::forward, Vector3::zero) * Vector3::forward, Vector3::forward));
+    EXPECT_TRUE(
+        Near(Quaternion::LookRotation(Vector3::forward, Vector3::zero) * Vector3::forward, Vector3::forward));
 }
 
 TEST(Quaternion, FromToRotation) {
     const Vector3 pairs[][2] = {
-        {Vector3::forward, Vector3::right},
-        {Vector3::up, Vector3(0, 0, 3)},
-        {Vector3::forward, Vector3::back},
-        {Vector3::right, Vector3::left},
+        {Vector3::forward, Vector3::right},       {Vector3::up, Vector3(0, 0, 3)},
+        {Vector3::forward, Vector3::back},        {Vector3::right, Vector3::left},
         {Vector3(1, 2, 3), Vector3(-2, 0.5f, 1)},
     };
     for (const auto& pair : pairs) {
         const Quaternion q = Quaternion::FromToRotation(pair[0], pair[1]);
-        EXPECT_TRUE(Near(q * pair[0].Normalized(), pair[1].Normalized())) << ::testing::PrintToString(pair[1]);
+        EXPECT_TRUE(Near(q * pair[0].Normalized(), pair[1].Normalized()))
+            << ::testing::PrintToString(pair[1]);
     }
     EXPECT_EQ(Quaternion::FromToRotation(Vector3::zero, Vector3::up), Quaternion::identity);
 }

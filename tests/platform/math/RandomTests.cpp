@@ -43,14 +43,12 @@ TEST_F(RandomTest, SameSeedSameSequence) {
     EXPECT_EQ(Draws(), fromReset);
 }
 
-TEST_F(RandomTest, SequenceIsFixedAcrossBuilds) {
-    // Saved games and replays depend on these staying the same on every platform.
-    RandomSource source(12345);
-    const std::uint32_t expected[] = {source.NextUInt32(), source.NextUInt32(), source.NextUInt32()};
-    RandomSource again(12345);
-    for (const std::uint32_t value : expected) EXPECT_EQ(again.NextUInt32(), value);
-    RandomSource pinned(1);
-    EXPECT_EQ(pinned.NextUInt32(), PINNED_FIRST_DRAW);
+TEST(RandomSource, SequenceIsFixedAcrossBuilds) {
+    // Replays and seeded levels depend on these staying the same on every platform and compiler.
+    RandomSource source(1);
+    EXPECT_EQ(source.NextUInt32(), 1412771199u);
+    EXPECT_EQ(source.NextUInt32(), 1791099446u);
+    EXPECT_EQ(source.NextUInt32(), 124312908u);
 }
 
 TEST_F(RandomTest, IntRangeExcludesTheTop) {
