@@ -3,7 +3,9 @@
 namespace engine {
 
 // A module that takes part in the frame (physics, input, UI, tweens, animation, rendering). The
-// host's frame function calls each hook at its place in the frame, in registration order.
+// host's frame function calls each hook at its place in the frame, systems in ascending order
+// (World::AddSystem). Orders in use: input 100, network pump 200, UI pointer dispatch 300,
+// physics 100, tweens 100, animators 100, particles 200, rendering 100, UI drawing 200.
 class FrameSystem {
 public:
     virtual ~FrameSystem() = default;

@@ -260,11 +260,22 @@ void World::RunLateUpdate() {
     });
 }
 
-void World::AddSystem(FrameSystem* system) {
-    m_systems.push_back(system);
+void World::AddSystem(FrameSystem* system, int order) {
+    RemoveSystem(system);
+    size_t at = 0;
+    while (at < m_systems.size() && m_systemOrders[at] <= order) ++at;
+    m_systems.insert(m_systems.begin() + static_cast<long>(at), system);
+    m_systemOrders.insert(m_systemOrders.begin() + static_cast<long>(at), order);
 }
+
 void World::RemoveSystem(FrameSystem* system) {
-    std::erase(m_systems, system);
+    for (size_t i = 0; i < m_systems.size(); ++i) {
+        if (m_systems[i] == system) {
+            m_systems.erase(m_systems.begin() + static_cast<long>(i));
+            m_systemOrders.erase(m_systemOrders.begin() + static_cast<long>(i));
+            return;
+        }
+    }
 }
 
 // ---------------------------------------------------------------- destruction
@@ -517,7 +528,10 @@ void World::Shutdown() {
     m_routines->Clear();
     for (FrameSystem* system : std::vector<FrameSystem*>(m_systems)) system->Shutdown();
     m_systems.clear();
+    m_systemOrders.clear();
     FreeGraveyard();
+    // Services go last, newest first: objects' OnDestroy above may still have used them.
+    while (!m_services.empty()) m_services.pop_back();
 }
 
 void World::ReportCallbackError(const Behaviour* behaviour, const char* callback, const char* what) {

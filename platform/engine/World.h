@@ -4,11 +4,14 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/BehaviourList.h"
 #include "platform/engine/ObjectTable.h"
 #include "platform/engine/TimeState.h"
+#include "platform/engine/WorldService.h"
 
 namespace engine {
 
@@ -78,11 +81,34 @@ public:
     void RunUpdate();
     void RunLateUpdate();
     void CompleteDestroys();
-    void AddSystem(FrameSystem* system);
+    // Systems run in ascending `order` at each hook (equal orders in registration order); see
+    // FrameSystem.h for the orders the modules use.
+    void AddSystem(FrameSystem* system, int order = 0);
     void RemoveSystem(FrameSystem* system);
     const std::vector<FrameSystem*>& Systems() const { return m_systems; }
     bool InFrame() const { return m_inFrame; }
     void SetInFrame(bool inFrame) { m_inFrame = inFrame; }
+
+    // --- services: per-world state of a module (physics world, mixer, input...), made on first
+    // use with `T(World&)`, destroyed after every object, in reverse order of creation ---
+    template <class T>
+    T& Service() {
+        const std::type_index key(typeid(T));
+        for (auto& entry : m_services) {
+            if (entry.first == key) return *static_cast<T*>(entry.second.get());
+        }
+        auto made = std::make_unique<T>(*this);
+        T& service = *made;
+        m_services.emplace_back(key, std::move(made));
+        return service;
+    }
+    template <class T>
+    T* FindService() const {
+        for (auto& entry : m_services) {
+            if (entry.first == std::type_index(typeid(T))) return static_cast<T*>(entry.second.get());
+        }
+        return nullptr;
+    }
 
     // --- application ---
     void SendApplicationPause(bool paused);
@@ -144,6 +170,8 @@ private:
     BehaviourList m_lateUpdate{BehaviourList::LATE_UPDATE};
     BehaviourList m_fixedUpdate{BehaviourList::FIXED_UPDATE};
     std::vector<FrameSystem*> m_systems;
+    std::vector<int> m_systemOrders;
+    std::vector<std::pair<std::type_index, std::unique_ptr<WorldService>>> m_services;
     std::mutex m_messageMutex;
     std::vector<Message> m_messages;
     uint64_t m_sequence = 0;
