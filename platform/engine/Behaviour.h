@@ -51,6 +51,8 @@ private:
     friend class World;
     friend class BehaviourList;
     friend class Transform;
+    // The physics module delivers contact callbacks through this class.
+    friend class PhysicsDispatch;
     enum : uint8_t { CALLS_UPDATE = 1, CALLS_LATE_UPDATE = 2, CALLS_FIXED_UPDATE = 4 };
     uint64_t RoutineHost() const { return (uint64_t{GetId().index} << 32) | GetId().generation; }
 

@@ -81,6 +81,17 @@ protected:
     void Update() override { ++laterCallbacks; }
 };
 
+// Hears the application events and its object's children changing.
+class AppListener : public Behaviour {
+public:
+    std::vector<std::string> heard;
+
+protected:
+    void OnApplicationPause(bool paused) override { heard.push_back(paused ? "pause" : "resume"); }
+    void OnApplicationFocus(bool focused) override { heard.push_back(focused ? "focus" : "blur"); }
+    void OnTransformChildrenChanged() override { heard.push_back("children"); }
+};
+
 class MessageTarget : public Behaviour {
 public:
     static void Reflect(engine::TypeInfo<MessageTarget>& t) {
@@ -357,6 +368,21 @@ TEST_F(LifecycleTest, EndOfRunQuitsThenSetsTheFlagThenDestroysAll) {
                 ElementsAre("a.Quit", "b.Quit", "a.OnDisable", "a.OnDestroy", "b.OnDisable", "b.OnDestroy"));
     EXPECT_TRUE(engine::Application::IsQuitting());
     EXPECT_EQ(World().Objects().LiveCount(), 0u);
+}
+
+TEST_F(LifecycleTest, PauseFocusAndChildrenChangedReachActiveBehaviours) {
+    GameObject* object = GameObject::Create("canvas");
+    auto* listener = object->AddComponent<AppListener>();
+    GameObject* off = GameObject::Create("off");
+    auto* asleep = off->AddComponent<AppListener>();
+    off->SetActive(false);
+    World().SendApplicationPause(true);
+    World().SendApplicationFocus(false);
+    GameObject* child = GameObject::Create("child", object->GetTransform());
+    child->GetTransform()->SetAsFirstSibling();
+    engine::Object::DestroyImmediate(child);
+    EXPECT_THAT(listener->heard, ElementsAre("pause", "blur", "children", "children", "children"));
+    EXPECT_TRUE(asleep->heard.empty());
 }
 
 TEST_F(LifecycleTest, CallbackExceptionsAreContainedAndLogged) {

@@ -296,6 +296,12 @@ TEST_F(RoutineTest, StopByHandleStopsTheChildAndDestroysLocals) {
     m_scheduler.Stop(RoutineHandle{});
     EXPECT_TRUE(m_scheduler.IsRunning(reused));
     EXPECT_EQ(reusedAlive, 1);
+
+    // The fixture's scheduler outlives this body: stop the routines holding pointers to its counters
+    // while they still exist, or their Probes' destructors write into a dead stack frame.
+    m_scheduler.Clear();
+    EXPECT_EQ(otherAlive, 0);
+    EXPECT_EQ(reusedAlive, 0);
 }
 
 TEST_F(RoutineTest, StopAllStopsOnlyThatHostAndClearAndDestructorFreeEverything) {
@@ -377,11 +383,12 @@ TEST_F(RoutineTest, StepThatStopsItsOwnRoutineRunsToItsNextAwaitThenEnds) {
     };
     for (const SelfStopCase& c : cases) {
         SCOPED_TRACE(c.name);
+        // Declared before the scheduler: its destructor stops the Forever routines that count in them.
+        int sameHost = 0;
+        int otherHost = 0;
         RoutineScheduler scheduler;
         FakeFrames frames{scheduler};
         SelfStopContext context{&scheduler, c, {}, 0, {}};
-        int sameHost = 0;
-        int otherHost = 0;
         scheduler.Start(7, Forever(&sameHost));
         const RoutineHandle other = scheduler.Start(8, Forever(&otherHost));
         context.self = scheduler.Start(7, StopsLater(&context));

@@ -81,7 +81,9 @@ protected:
     // Every live object outside the templates sits in an open scene.
     void ExpectEveryObjectInAScene(const std::string& name) {
         GameObject* object = World().FindGameObject(name);
-        if (object) EXPECT_TRUE(Scene(object->GetSceneHandle()).IsValid()) << name << " is in no open scene";
+        if (object) {
+            EXPECT_TRUE(Scene(object->GetSceneHandle()).IsValid()) << name << " is in no open scene";
+        }
     }
 };
 
