@@ -44,6 +44,19 @@ bool IsSafePath(const std::string& path) {
     }
     return path.back() != '/';
 }
+
+// Removes a file from the set of files being read when its load ends, however it ends.
+class LoadingScope {
+public:
+    LoadingScope(std::set<std::string>& loading, std::string file) : m_loading(loading), m_file(std::move(file)) {}
+    ~LoadingScope() { m_loading.erase(m_file); }
+    LoadingScope(const LoadingScope&) = delete;
+    LoadingScope& operator=(const LoadingScope&) = delete;
+
+private:
+    std::set<std::string>& m_loading;
+    std::string m_file;
+};
 }  // namespace
 
 ResourceCache::ResourceCache(World& world) : m_world(world) {
@@ -117,6 +130,11 @@ GameObject* ResourceCache::LoadTemplate(const std::string& path) {
     }
     const auto file = Resolve(path, ".prefab.json");
     if (!file) return nullptr;
+    if (!m_loading.insert(*file).second) {
+        Log::Error("template load failed: " + *file + " refers to itself");
+        return nullptr;
+    }
+    LoadingScope loading(m_loading, *file);
     try {
         const auto text = ReadFile(*file);
         if (!text) throw Error(*file + ": cannot be read");
@@ -170,6 +188,11 @@ std::shared_ptr<Asset> ResourceCache::LoadAsset(const std::string& path) {
 }
 
 std::shared_ptr<Asset> ResourceCache::LoadDataAsset(const std::string& file) {
+    if (!m_loading.insert(file).second) {
+        Log::Error("asset load failed: " + file + " refers to itself");
+        return nullptr;
+    }
+    LoadingScope loading(m_loading, file);
     try {
         const auto text = ReadFile(file);
         if (!text) throw Error("cannot be read");

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,8 @@ private:
     std::string m_root;
     std::map<std::string, ObjectId> m_templates;
     std::map<std::string, std::shared_ptr<Asset>> m_assets;
+    // Files being read now: a file that refers to itself (directly or through others) fails.
+    std::set<std::string> m_loading;
 };
 
 }  // namespace engine

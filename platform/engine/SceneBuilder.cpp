@@ -1,5 +1,7 @@
 #include "platform/engine/SceneBuilder.h"
 
+#include <algorithm>
+#include <iterator>
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/Error.h"
@@ -29,14 +31,18 @@ public:
 
     GameObject* BuildObject(const nlohmann::json& j, Transform* parent, const std::string& path) {
         if (!j.is_object()) throw Error(path + ": an object must be a JSON object");
-        const std::string name = j.value("name", std::string("GameObject"));
         int64_t id = 0;
-        std::string where = path + " '" + name + "'";
         if (j.contains("id")) {
-            if (!j["id"].is_number_integer()) throw Error(where + ": \"id\" must be a whole number");
+            if (!j["id"].is_number_integer()) throw Error(path + ": \"id\" must be a whole number");
             id = j["id"].get<int64_t>();
-            where = "object '" + name + "' (id " + std::to_string(id) + ")";
         }
+        if (j.contains("name") && !j["name"].is_string()) {
+            throw Error(path + (j.contains("id") ? " (id " + std::to_string(id) + ")" : std::string()) +
+                        ": \"name\" must be text");
+        }
+        const std::string name = j.contains("name") ? j["name"].get<std::string>() : std::string("GameObject");
+        const std::string where =
+            j.contains("id") ? "object '" + name + "' (id " + std::to_string(id) + ")" : path + " '" + name + "'";
         for (auto it = j.begin(); it != j.end(); ++it) {
             static const char* const KNOWN[] = {"id",  "name",      "active",     "layer",
                                                 "tag", "transform", "components", "children"};
@@ -118,7 +124,10 @@ private:
         if (j.contains("layer")) {
             const auto& layer = j["layer"];
             int index = -1;
-            if (layer.is_number_integer()) index = layer.get<int>();
+            if (layer.is_number_integer()) {
+                const auto value = layer.get<int64_t>();
+                if (value >= 0 && value < Layers::COUNT) index = static_cast<int>(value);
+            }
             if (layer.is_string()) index = Layers::NameToLayer(layer.get<std::string>());
             if (!Layers::IsValid(index)) throw Error(where + ": unknown layer " + layer.dump());
             object->SetLayer(index);

@@ -18,12 +18,31 @@ SceneSystem::SceneSystem(World& world) : m_world(world) {
     persistent->name = PERSISTENT_NAME;
     m_scenes.push_back(std::move(persistent));
     // Objects made before any load (tests, start-up) live in an empty untitled scene.
+    m_active = AddEmptyScene();
+}
+
+int SceneSystem::AddEmptyScene() {
     auto untitled = std::make_unique<SceneData>();
     untitled->handle = m_nextHandle++;
     untitled->name = "Untitled";
-    m_active = untitled->handle;
+    const int handle = untitled->handle;
     m_scenes.push_back(std::move(untitled));
+    return handle;
 }
+
+namespace {
+// Marks the scene system busy for a scope: requests made meanwhile are queued.
+class BusyScope {
+public:
+    explicit BusyScope(int& busy) : m_busy(busy) { ++m_busy; }
+    ~BusyScope() { --m_busy; }
+    BusyScope(const BusyScope&) = delete;
+    BusyScope& operator=(const BusyScope&) = delete;
+
+private:
+    int& m_busy;
+};
+}  // namespace
 
 SceneSystem::~SceneSystem() = default;
 
@@ -68,10 +87,13 @@ bool SceneSystem::LoadScene(const std::string& name, LoadSceneMode mode) {
         Log::Error(m_lastError);
         return false;
     }
-    if (m_world.InFrame()) {
+    if (m_world.IsQuitting()) return false;
+    // A load nested in another (from an Awake it wakes, say) would tear down the scene being woken.
+    if (m_world.InFrame() || m_busy > 0) {
         m_requests.push_back({true, name, mode, nullptr, 0});
         return true;
     }
+    BusyScope busy(m_busy);
     return RunLoad(name, mode);
 }
 
@@ -108,6 +130,7 @@ std::shared_ptr<AsyncOperation> SceneSystem::UnloadSceneAsync(const std::string&
 
 void SceneSystem::ProcessRequests() {
     // Requests queued while these run (by Awake of a loaded scene, say) wait for the next point.
+    BusyScope busy(m_busy);
     std::vector<Request> requests;
     requests.swap(m_requests);
     size_t i = 0;
@@ -142,10 +165,10 @@ bool SceneSystem::RunLoad(const std::string& name, LoadSceneMode mode) {
         return false;
     }
     auto scene = std::make_unique<SceneData>();
-    scene->handle = m_nextHandle++;
+    const int handle = m_nextHandle++;
+    scene->handle = handle;
     scene->name = name;
     scene->path = *path;
-    SceneData* data = scene.get();
     m_scenes.push_back(std::move(scene));
     std::vector<GameObject*> roots;
     try {
@@ -157,56 +180,65 @@ bool SceneSystem::RunLoad(const std::string& name, LoadSceneMode mode) {
         } catch (const nlohmann::json::exception& e) {
             throw Error(*path + ": not valid JSON: " + e.what());
         }
-        roots = SceneBuilder::Build(m_world, document, *path, data->handle, false);
+        roots = SceneBuilder::Build(m_world, document, *path, handle, false);
     } catch (const std::exception& e) {
         m_lastError = e.what();
         Log::Error(std::string("scene load failed: ") + e.what());
-        std::erase_if(m_scenes, [&](const auto& s) { return s.get() == data; });
+        std::erase_if(m_scenes, [&](const auto& s) { return s->handle == handle; });
         return false;
     }
     if (mode == LoadSceneMode::Single) {
-        for (auto& other : std::vector<SceneData*>([&] {
-                 std::vector<SceneData*> all;
-                 for (auto& s : m_scenes) {
-                     if (s.get() != data && s->handle != PERSISTENT_HANDLE) all.push_back(s.get());
-                 }
-                 return all;
-             }())) {
-            DestroyScene(*other);
+        std::vector<int> others;
+        for (const auto& s : m_scenes) {
+            if (s->handle != handle && s->handle != PERSISTENT_HANDLE) others.push_back(s->handle);
         }
-        m_active = data->handle;
+        // The new scene is active while the old ones go, so objects made by their OnDestroy land in it.
+        m_active = handle;
+        for (int other : others) DestroyScene(other);
         m_world.Time().levelLoadTime = m_world.Time().time;
     } else if (!Find(m_active)) {
-        m_active = data->handle;
+        m_active = handle;
     }
     for (GameObject* root : roots) {
         if (root->IsAlive()) m_world.WakeTree(root);
     }
     m_lastError.clear();
-    if (Find(data->handle)) m_sceneLoaded.Send(Scene(data->handle), mode);
+    if (Find(handle)) m_sceneLoaded.Send(Scene(handle), mode);
     return true;
 }
 
 void SceneSystem::RunUnload(int handle) {
-    if (SceneData* scene = FindMutable(handle)) DestroyScene(*scene);
-    if (!Find(m_active)) {
-        m_active = 0;
-        for (auto& s : m_scenes) {
-            if (s->handle != PERSISTENT_HANDLE) {
-                m_active = s->handle;
-                break;
-            }
-        }
-    }
+    DestroyScene(handle);
+    EnsureActiveScene();
 }
 
-void SceneSystem::DestroyScene(SceneData& scene) {
-    const int handle = scene.handle;
-    std::vector<GameObject*> roots = scene.roots;
-    for (GameObject* root : roots) {
-        if (root->IsAlive()) m_world.DestroyImmediate(root);
+void SceneSystem::EnsureActiveScene() {
+    if (m_active != PERSISTENT_HANDLE && Find(m_active)) return;
+    for (const auto& s : m_scenes) {
+        if (s->handle != PERSISTENT_HANDLE) {
+            m_active = s->handle;
+            return;
+        }
+    }
+    m_active = AddEmptyScene();
+}
+
+void SceneSystem::DestroyScene(int handle) {
+    // An OnDestroy may make new objects in this scene (while it is the active one): destroy those
+    // too rather than leave them in no scene at all.
+    for (int round = 0; round < 16; ++round) {
+        const SceneData* scene = Find(handle);
+        if (!scene || scene->roots.empty()) break;
+        const std::vector<GameObject*> roots = scene->roots;
+        for (GameObject* root : roots) {
+            if (root->IsAlive()) m_world.DestroyImmediate(root);
+        }
+        if (SceneData* left = FindMutable(handle)) {
+            std::erase_if(left->roots, [](const GameObject* root) { return !root->IsAlive(); });
+        }
     }
     std::erase_if(m_scenes, [&](const auto& s) { return s->handle == handle; });
+    EnsureActiveScene();
 }
 
 // ---------------------------------------------------------------- queries

@@ -24,7 +24,8 @@ public:
     explicit SceneSystem(World& world);
     ~SceneSystem();
 
-    // Returns false (with an error in the log) when no scene of that name exists.
+    // Returns false (with an error in the log) when no scene of that name exists. A request made
+    // while a load or unload runs (from an Awake or OnDestroy, say) waits for the next frame end.
     bool LoadScene(const std::string& name, LoadSceneMode mode);
     bool LoadScene(int buildIndex, LoadSceneMode mode);
     std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name, LoadSceneMode mode);
@@ -74,7 +75,10 @@ private:
     SceneData* FindMutable(int handle);
     bool RunLoad(const std::string& name, LoadSceneMode mode);
     void RunUnload(int handle);
-    void DestroyScene(SceneData& scene);
+    void DestroyScene(int handle);
+    // Keeps an open scene active, opening an empty one when the last was unloaded.
+    void EnsureActiveScene();
+    int AddEmptyScene();
     std::optional<std::string> ScenePath(const std::string& name) const;
 
     World& m_world;
@@ -85,6 +89,7 @@ private:
     bool m_registryLoaded = false;
     int m_active = 0;
     int m_nextHandle = 1;
+    int m_busy = 0;  // > 0 while requests, loads or unloads run: new requests are queued
     std::string m_lastError;
 };
 

@@ -233,13 +233,14 @@ TEST_F(LifecycleTest, DestroyIsDeferredToTheDestroyStepAndRefsThenReadNone) {
 
 TEST_F(LifecycleTest, DestroyWithDelayWaitsForScaledTime) {
     Recorder* a = Make("a");
+    GameObject* object = a->GetGameObject();
     Ref<Recorder> ref(a);
     engine::Object::Destroy(a, 0.1f);
     Step(5, 0.01);
     EXPECT_TRUE(ref);
     Step(6, 0.01);
     EXPECT_FALSE(ref);
-    EXPECT_TRUE(a->GetGameObject() != nullptr);  // only the component went
+    EXPECT_TRUE(object->IsAlive());  // only the component went
 }
 
 TEST_F(LifecycleTest, DestroyImmediateDetachesAtOnce) {
