@@ -8,19 +8,23 @@
 
 namespace engine {
 
+namespace detail {
+// The copy behind every Instantiate: built unwoken, fields copied with references into the tree
+// remapped, placed (under `parent`, then at the world pose when given), then woken.
+GameObject* InstantiateTree(World& world, const GameObject* original, Transform* parent, const Vector3* position,
+                            const Quaternion* rotation);
+}  // namespace detail
+
 // A deep copy of a template or live object (its reflected values; references into its own tree
 // point into the copy). Under `parent` it keeps its local pose; it wakes before this returns.
 inline GameObject* Instantiate(const GameObject* original, Transform* parent = nullptr) {
     return World::Require().Instantiate(original, parent);
 }
 
-// As above, then placed at a world position and rotation.
+// As above, at a world position and rotation (already in place when its Awake runs).
 inline GameObject* Instantiate(const GameObject* original, Vector3 position, Quaternion rotation,
                                Transform* parent = nullptr) {
-    GameObject* copy = World::Require().Instantiate(original, parent);
-    copy->GetTransform()->SetPosition(position);
-    copy->GetTransform()->SetRotation(rotation);
-    return copy;
+    return detail::InstantiateTree(World::Require(), original, parent, &position, &rotation);
 }
 
 // Copies the component's whole object and returns the matching component of the copy.

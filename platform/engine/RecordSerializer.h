@@ -1,4 +1,5 @@
 #pragma once
+#include <exception>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -33,11 +34,11 @@ public:
                 if (it == document.end()) continue;
                 try {
                     field.fromRecord(&updated, *it);
-                } catch (const Error& e) {
+                } catch (const std::exception& e) {
                     throw Error(field.name + ": " + e.what());
                 }
             }
-        } catch (const Error& e) {
+        } catch (const std::exception& e) {
             if (error) *error = e.what();
             return false;
         }
