@@ -5,11 +5,15 @@
 #include <ostream>
 #include <thread>
 
-#include "apps/rotharvester/sample/SampleComponents.h"
+#include "apps/rotharvester/Modules.h"
+#include "apps/rotharvester/Presentation.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneSystem.h"
 #include "platform/engine/World.h"
 #include "platform/host/Frame.h"
+#include "platform/host/Window.h"
+#include "platform/input/InputSystem.h"
+#include "platform/input/Screen.h"
 #include "platform/math/Random.h"
 #include "platform/storage/DataPaths.h"
 #include "platform/storage/PlayerPrefs.h"
@@ -23,40 +27,86 @@ void OnSignal(int) {
 
 constexpr const char* DEFAULT_SCENE = "Boot";
 constexpr double DEFAULT_FRAME_SECONDS = 1.0 / 60.0;
+
+// Unbinds the store from the static face however the run ends.
+struct PrefsBinding {
+    explicit PrefsBinding(engine::PreferencesStore& store) { engine::PlayerPrefs::Bind(&store); }
+    ~PrefsBinding() { engine::PlayerPrefs::Bind(nullptr); }
+};
 }  // namespace
 
 int RunGame(const engine::LaunchOptions& options, std::ostream& err) {
     if (!options.dataDir.empty()) engine::DataPaths::SetOverride(options.dataDir);
-    if (!options.headless) {
-        engine::Log::Warning("this build has no window yet; running headless");
+    RegisterModules();
+
+    std::string windowError;
+    std::unique_ptr<engine::Window> window = engine::Window::Open(
+        options.headless, engine::Screen::DEFAULT_WIDTH, engine::Screen::DEFAULT_HEIGHT, windowError);
+    if (!window && !options.headless) {
+        err << "rotharvester: " << windowError << "\n";
+        return 1;
     }
-    RegisterSampleComponents();
+    if (!window) engine::Log::Warning(windowError + "; running without a picture");
+    if (!window && !options.screenshotPath.empty()) {
+        err << "rotharvester: no screenshot without a picture: " << windowError << "\n";
+        return 1;
+    }
 
     engine::World world;
     if (options.seed) engine::Random::InitState(static_cast<int>(*options.seed));
     engine::PreferencesStore prefs(engine::DataPaths::PersistentDataPath() + "/prefs.json");
-    engine::PlayerPrefs::Bind(&prefs);
+    PrefsBinding binding(prefs);
+    StartModules(world, options);
+    if (window) {
+        engine::Screen::SetSize(window->Width(), window->Height());
+        engine::Screen::SetDpi(window->Dpi());
+        world.Service<engine::InputSystem>().SetSource(window->Input());
+        AttachPresentation(world, *window);
+    }
 
     const std::string scene = options.scene.empty() ? DEFAULT_SCENE : options.scene;
     if (!world.Scenes().LoadScene(scene, engine::LoadSceneMode::Single)) {
         err << "rotharvester: " << world.Scenes().LastLoadError() << "\n";
-        engine::PlayerPrefs::Bind(nullptr);
         return 1;
     }
 
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
-    const double frameSeconds = options.fixedDt.value_or(DEFAULT_FRAME_SECONDS);
+    const double fixedFrame = options.fixedDt.value_or(DEFAULT_FRAME_SECONDS);
+    auto last = std::chrono::steady_clock::now();
     for (int frame = 0; !s_stop && !world.QuitRequested(); ++frame) {
         if (options.frames && frame >= *options.frames) break;
-        engine::RunFrame(world, frameSeconds);
-        // Without a window there is nothing to keep pace with, except a run with no end.
+        if (window) {
+            window->PumpEvents(world);
+            if (window->CloseRequested()) break;
+        }
+        // A window plays in real time unless --fixed-dt asks for exact frames; headless runs are exact.
+        double seconds = fixedFrame;
+        if (!options.headless && !options.fixedDt) {
+            const auto now = std::chrono::steady_clock::now();
+            seconds = std::min(std::chrono::duration<double>(now - last).count(), 0.1);
+            last = now;
+        }
+        engine::RunFrame(world, seconds);
+        if (window) PresentFrame(world, *window);
+        // Pace to the target frame rate in a window; a headless run with no end is paced too.
         if (!options.headless || !options.frames) {
-            std::this_thread::sleep_for(std::chrono::duration<double>(frameSeconds));
+            std::this_thread::sleep_until(last +
+                                          std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                              std::chrono::duration<double>(fixedFrame)));
+            if (options.headless) last = std::chrono::steady_clock::now();
         }
     }
+    int status = 0;
+    if (window && !options.screenshotPath.empty()) {
+        std::string error;
+        if (!SaveScreenshot(world, *window, options.screenshotPath, error)) {
+            err << "rotharvester: screenshot failed: " << error << "\n";
+            status = 1;
+        }
+    }
+    // The end of the run: quit fan-out (the saves), the quitting flag, every object destroyed.
     engine::EndRun(world);
-    prefs.Save();
-    engine::PlayerPrefs::Bind(nullptr);
-    return 0;
+    if (!prefs.Save()) status = status ? status : 1;
+    return status;
 }

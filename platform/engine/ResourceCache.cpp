@@ -206,6 +206,11 @@ std::shared_ptr<Asset> ResourceCache::LoadDataAsset(const std::string& file) {
             throw Error("a data asset is {\"type\": \"<Type>\", \"fields\": {...}}");
         }
         const std::string typeName = document["type"].get<std::string>();
+        for (auto member = document.begin(); member != document.end(); ++member) {
+            if (member.key() != "type" && member.key() != "fields") {
+                throw Error(typeName + ": unknown member \"" + member.key() + "\"");
+            }
+        }
         const TypeRecord* type = TypeRegistry::Find(typeName);
         if (!type || !type->createAsset) throw Error("unknown asset type '" + typeName + "'");
         std::shared_ptr<Asset> asset = type->createAsset();

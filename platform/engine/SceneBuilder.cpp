@@ -75,6 +75,12 @@ public:
                     throw Error(where + ": a component is {\"type\": \"<Type>\", \"fields\": {...}}");
                 }
                 const std::string typeName = entry["type"].get<std::string>();
+                for (auto member = entry.begin(); member != entry.end(); ++member) {
+                    // A misspelt "fields" would otherwise drop every authored value without a word.
+                    if (member.key() != "type" && member.key() != "fields") {
+                        throw Error(where + ": " + typeName + ": unknown member \"" + member.key() + "\"");
+                    }
+                }
                 const TypeRecord* type = TypeRegistry::Find(typeName);
                 if (!type || !type->create)
                     throw Error(where + ": unknown component type '" + typeName + "'");

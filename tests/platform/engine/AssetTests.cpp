@@ -60,8 +60,10 @@ public:
     int m_lives = 0;
     std::string m_title;
     std::vector<ProbeRecord> m_levels;
+    std::shared_ptr<ProbeConfig> m_next;
     static void Reflect(engine::TypeInfo<ProbeConfig>& t) {
-        t.Field("m_lives", &ProbeConfig::m_lives).Field("m_title", &ProbeConfig::m_title).Field("m_levels", &ProbeConfig::m_levels);
+        t.Field("m_lives", &ProbeConfig::m_lives).Field("m_title", &ProbeConfig::m_title).Field("m_levels", &ProbeConfig::m_levels)
+            .Field("m_next", &ProbeConfig::m_next);
     }
 };
 
@@ -216,6 +218,10 @@ TEST_F(AssetTest, TemplateCopiesReferToThemselvesAndTheTemplateNeverWakes) {
     EXPECT_EQ(ChildProbe(copies[0])->m_hits, 1);
     EXPECT_EQ(ChildProbe(copies[1])->m_hits, 0);
     EXPECT_EQ(ChildProbe(turret)->m_hits, 0);
+    // A call whose target is gone is skipped.
+    engine::Object::DestroyImmediate(copies[1]->GetTransform()->GetChild(0)->GetGameObject());
+    copies[1]->GetComponent<AssetProbe>()->m_onFire.Invoke();
+    EXPECT_FALSE(copies[1]->GetComponent<AssetProbe>()->m_target);
 
     // The template itself: untouched, asleep, invisible to lookups.
     auto* templateProbe = turret->GetComponent<AssetProbe>();
@@ -227,7 +233,7 @@ TEST_F(AssetTest, TemplateCopiesReferToThemselvesAndTheTemplateNeverWakes) {
     for (AssetProbe* found : World().FindObjectsOfType<AssetProbe>()) {
         EXPECT_FALSE(found->GetGameObject()->IsTemplate());
     }
-    EXPECT_EQ(World().FindObjectsOfType<AssetProbe>().size(), 4u);
+    EXPECT_EQ(World().FindObjectsOfType<AssetProbe>().size(), 3u);
     EXPECT_EQ(templateProbe->m_awakes, 0);
 }
 
@@ -448,6 +454,9 @@ TEST_F(AssetTest, MalformedFilesLoadAsNoneNameTheFaultAndLeaveNothingBehind) {
          {"Crate", "m_position"}},
         {"scene: missing asset", FileKind::SCENE, SceneOf(Crate("FieldKinds", R"({"m_config": {"asset": "Nope"}})")),
          {"Crate", "m_config", "Nope"}},
+        {"scene: misspelt fields of a component", FileKind::SCENE,
+         SceneOf(R"({"id": 1, "name": "Crate", "components": [{"type": "AssetProbe", "feilds": {"m_value": 1}}]})"),
+         {"Crate", "feilds"}},
         {"scene: duplicate id", FileKind::SCENE, SceneOf(R"({"id": 10, "name": "Twin"})"), {"Twin", "duplicate id"}},
         {"scene: object name not text", FileKind::SCENE, SceneOf(R"({"id": 1, "name": 5})"), {"id 1", "name"}},
         {"template: not JSON", FileKind::TEMPLATE, R"({"id": 1, "name": )", {"not valid JSON"}},
@@ -462,6 +471,10 @@ TEST_F(AssetTest, MalformedFilesLoadAsNoneNameTheFaultAndLeaveNothingBehind) {
         {"asset: a component type", FileKind::ASSET, R"({"type": "AssetProbe", "fields": {}})", {"AssetProbe"}},
         {"asset: unknown field", FileKind::ASSET, R"({"type": "ProbeConfig", "fields": {"m_nope": 1}})",
          {"ProbeConfig", "m_nope"}},
+        {"asset: misspelt fields", FileKind::ASSET, R"({"type": "ProbeConfig", "feilds": {"m_lives": 1}})",
+         {"ProbeConfig", "feilds"}},
+        {"asset: refers to itself", FileKind::ASSET, R"({"type": "ProbeConfig", "fields": {"m_next": {"asset": "$SELF"}}})",
+         {"ProbeConfig", "m_next"}},
         {"asset: wrong value type", FileKind::ASSET, R"({"type": "ProbeConfig", "fields": {"m_lives": [1]}})",
          {"ProbeConfig", "m_lives"}},
         {"asset: bad element of a list of records", FileKind::ASSET,
