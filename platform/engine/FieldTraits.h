@@ -104,8 +104,34 @@ T* ResolveObjectRef(const nlohmann::json& j, ReadContext& context);
 }  // namespace detail
 
 template <class M>
+struct FieldTraits;
+
+namespace detail {
+// Authored JSON can be read into an M (one of the kinds below, or a type with its own FieldTraits).
+template <class M>
+concept Authorable = requires(M& out, const nlohmann::json& j, ReadContext& context) {
+    FieldTraits<M>::Read(out, j, context);
+};
+
+template <class M>
+constexpr bool PrimaryReadable() {
+    if constexpr (std::is_arithmetic_v<M> || std::is_enum_v<M> || std::is_same_v<M, std::string> ||
+                  IsRef<M>::value || IsSharedPtr<M>::value || IsRecord<M>) {
+        return true;
+    } else if constexpr (IsVector<M>::value) {
+        return Authorable<typename M::value_type>;
+    } else {
+        return false;
+    }
+}
+}  // namespace detail
+
+template <class M>
 struct FieldTraits {
-    static void Read(M& out, const nlohmann::json& j, ReadContext& context) {
+    // Constrained rather than asserted, so that a bindable method whose argument has no authored
+    // form (a pointer the event passes, say) can still be registered.
+    static void Read(M& out, const nlohmann::json& j,
+                     ReadContext& context) requires(detail::PrimaryReadable<M>()) {
         if constexpr (std::is_arithmetic_v<M>) {
             out = detail::ReadNumber<M>(j);
         } else if constexpr (std::is_enum_v<M>) {
@@ -139,10 +165,8 @@ struct FieldTraits {
             auto asset = std::dynamic_pointer_cast<A>(LoadAssetForField(context, path));
             if (!asset) throw Error("no " + TypeOf<A>().name + " asset at '" + path + "'");
             out = std::move(asset);
-        } else if constexpr (detail::IsRecord<M>) {
-            ReadRecord(out, j, context);
         } else {
-            static_assert(sizeof(M) == 0, "this field type cannot be reflected");
+            ReadRecord(out, j, context);
         }
     }
 

@@ -5,7 +5,8 @@ namespace engine {
 // A module that takes part in the frame (physics, input, UI, tweens, animation, rendering). The
 // host's frame function calls each hook at its place in the frame, systems in ascending order
 // (World::AddSystem). Orders in use: input 100, network pump 200, UI pointer dispatch 300,
-// physics 100, tweens 100, animators 100, particles 200, rendering 100, UI drawing 200.
+// physics 100, tweens 100, audio 150, animators 100, particles 200, rendering 100, UI drawing 200,
+// device callbacks 250 (input step).
 class FrameSystem {
 public:
     virtual ~FrameSystem() = default;

@@ -30,15 +30,16 @@ struct CopyPair {
 };
 }  // namespace
 
-GameObject* InstantiateTree(World& world, const GameObject* original, Transform* parent, const Vector3* position,
-                            const Quaternion* rotation) {
+GameObject* InstantiateTree(World& world, const GameObject* original, Transform* parent,
+                            const Vector3* position, const Quaternion* rotation) {
     if (!original || !original->IsAlive()) throw Error("Instantiate of a destroyed or missing object");
     RemapContext remap;
     std::vector<CopyPair> pairs;
     GameObject* root = nullptr;
     const int scene = world.Scenes().ActiveHandle();
     // Copies one object and its subtree, unwoken, into the active scene.
-    std::function<void(const GameObject*, Transform*)> copyTree = [&](const GameObject* source, Transform* under) {
+    std::function<void(const GameObject*, Transform*)> copyTree = [&](const GameObject* source,
+                                                                      Transform* under) {
         GameObject* copy = world.CreateUnwokenObject(source->GetName(), source->IsActiveSelf(), scene, false);
         if (!root) root = copy;
         if (under) world.AttachUnwoken(copy->GetTransform(), under);

@@ -11,8 +11,8 @@ namespace engine {
 namespace detail {
 // The copy behind every Instantiate: built unwoken, fields copied with references into the tree
 // remapped, placed (under `parent`, then at the world pose when given), then woken.
-GameObject* InstantiateTree(World& world, const GameObject* original, Transform* parent, const Vector3* position,
-                            const Quaternion* rotation);
+GameObject* InstantiateTree(World& world, const GameObject* original, Transform* parent,
+                            const Vector3* position, const Quaternion* rotation);
 }  // namespace detail
 
 // A deep copy of a template or live object (its reflected values; references into its own tree

@@ -48,7 +48,8 @@ bool IsSafePath(const std::string& path) {
 // Removes a file from the set of files being read when its load ends, however it ends.
 class LoadingScope {
 public:
-    LoadingScope(std::set<std::string>& loading, std::string file) : m_loading(loading), m_file(std::move(file)) {}
+    LoadingScope(std::set<std::string>& loading, std::string file)
+        : m_loading(loading), m_file(std::move(file)) {}
     ~LoadingScope() { m_loading.erase(m_file); }
     LoadingScope(const LoadingScope&) = delete;
     LoadingScope& operator=(const LoadingScope&) = delete;
@@ -254,7 +255,9 @@ bool ResourceCache::Exists(const std::string& path) {
 }
 
 void ResourceCache::UnloadUnused() {
-    std::erase_if(m_assets, [](const auto& entry) { return entry.second.use_count() == 1; });
+    // Dropping an asset may release others it held (a config naming another): repeat until none go.
+    while (std::erase_if(m_assets, [](const auto& entry) { return entry.second.use_count() == 1; }) > 0) {
+    }
 }
 
 }  // namespace engine

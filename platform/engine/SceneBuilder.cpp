@@ -40,9 +40,10 @@ public:
             throw Error(path + (j.contains("id") ? " (id " + std::to_string(id) + ")" : std::string()) +
                         ": \"name\" must be text");
         }
-        const std::string name = j.contains("name") ? j["name"].get<std::string>() : std::string("GameObject");
-        const std::string where =
-            j.contains("id") ? "object '" + name + "' (id " + std::to_string(id) + ")" : path + " '" + name + "'";
+        const std::string name =
+            j.contains("name") ? j["name"].get<std::string>() : std::string("GameObject");
+        const std::string where = j.contains("id") ? "object '" + name + "' (id " + std::to_string(id) + ")"
+                                                   : path + " '" + name + "'";
         for (auto it = j.begin(); it != j.end(); ++it) {
             static const char* const KNOWN[] = {"id",  "name",      "active",     "layer",
                                                 "tag", "transform", "components", "children"};

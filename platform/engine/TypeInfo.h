@@ -14,6 +14,7 @@ template <class T>
 template <class C, class M>
 TypeInfo<T>& TypeInfo<T>::Field(const char* name, M C::*member) {
     static_assert(std::is_base_of_v<C, T>, "the field must belong to the type or one of its bases");
+    static_assert(detail::Authorable<M>, "this field type cannot be reflected");
     FieldRecord field;
     field.name = name;
     field.read = [member](void* self, const nlohmann::json& value, ReadContext& context) {
@@ -78,9 +79,7 @@ TypeInfo<T>& TypeInfo<T>::Method(const char* name, void (C::*method)(A)) {
         }
         throw Error("argument of the wrong type for " + methodName);
     };
-    if constexpr (requires(Arg & a, const nlohmann::json& j, ReadContext& c) {
-                      FieldTraits<Arg>::Read(a, j, c);
-                  }) {
+    if constexpr (detail::Authorable<Arg>) {
         if constexpr (std::is_default_constructible_v<Arg>) {
             record.readArgument = [](const nlohmann::json& value, ReadContext& context) -> std::any {
                 Arg argument{};

@@ -47,6 +47,12 @@ void HttpHeaders::Add(std::string_view name, std::string_view value) {
     m_entries.emplace_back(std::string(name), std::string(value));
 }
 
+void HttpHeaders::ExtendLast(std::string_view text) {
+    if (m_entries.empty()) return;
+    m_entries.back().second += ' ';
+    m_entries.back().second += text;
+}
+
 void HttpHeaders::Remove(std::string_view name) {
     std::erase_if(m_entries, [&](const Entry& e) { return SameName(e.first, name); });
 }

@@ -16,6 +16,9 @@ public:
     void Set(std::string_view name, std::string_view value);
     // Appends a field, keeping earlier ones of the same name (how answers arrive).
     void Add(std::string_view name, std::string_view value);
+    // Appends " " and the text to the last field's value (a folded continuation line); no-op when
+    // there is no field.
+    void ExtendLast(std::string_view text);
     void Remove(std::string_view name);
     // The value of the name; repeated fields joined with ", "; "" when absent.
     std::string Get(std::string_view name) const;

@@ -51,7 +51,9 @@ struct ProbeRecord {
     std::string m_label;
     ProbeInner m_inner;
     static void Reflect(engine::TypeInfo<ProbeRecord>& t) {
-        t.Field("m_count", &ProbeRecord::m_count).Field("m_label", &ProbeRecord::m_label).Field("m_inner", &ProbeRecord::m_inner);
+        t.Field("m_count", &ProbeRecord::m_count)
+            .Field("m_label", &ProbeRecord::m_label)
+            .Field("m_inner", &ProbeRecord::m_inner);
     }
 };
 
@@ -62,7 +64,9 @@ public:
     std::vector<ProbeRecord> m_levels;
     std::shared_ptr<ProbeConfig> m_next;
     static void Reflect(engine::TypeInfo<ProbeConfig>& t) {
-        t.Field("m_lives", &ProbeConfig::m_lives).Field("m_title", &ProbeConfig::m_title).Field("m_levels", &ProbeConfig::m_levels)
+        t.Field("m_lives", &ProbeConfig::m_lives)
+            .Field("m_title", &ProbeConfig::m_title)
+            .Field("m_levels", &ProbeConfig::m_levels)
             .Field("m_next", &ProbeConfig::m_next);
     }
 };
@@ -82,16 +86,20 @@ public:
             .Field("m_other", &AssetProbe::m_other)
             .Field("m_onFire", &AssetProbe::m_onFire)
             .Method("Hit", &AssetProbe::Hit)
-            .Method("Add", &AssetProbe::Add);
+            .Method("Add", &AssetProbe::Add)
+            .Method("Touch", &AssetProbe::Touch);
     }
     void Hit() { ++m_hits; }
     void Add(int amount) { m_value += amount; }
+    // Its argument cannot be authored: it only ever comes from the event.
+    void Touch(GameObject* other) { m_touched = other; }
 
     int m_value = 0;
     Ref<GameObject> m_target;
     Ref<AssetProbe> m_peer;
     Ref<GameObject> m_other;
     engine::EventBinding m_onFire;
+    GameObject* m_touched = nullptr;
     int m_hits = 0;
     int m_awakes = 0;
     Vector3 m_awakePosition;
@@ -293,6 +301,8 @@ TEST_F(AssetTest, AuthoredFieldsOfEveryKindAreRead) {
                 {"target": {"ref": 2, "component": "AssetProbe"}, "method": "Add", "arg": 5},
                 {"target": {"ref": 2, "component": "AssetProbe"}, "method": "Add"},
                 {"target": {"ref": 2, "component": "AssetProbe"}, "method": "Hit"}]}}]},
+        {"id": 3, "name": "Relay", "components": [{"type": "AssetProbe", "fields": {
+            "m_onFire": [{"target": {"ref": 2, "component": "AssetProbe"}, "method": "Touch"}]}}]},
         {"id": 2, "name": "Receiver", "components": [{"type": "AssetProbe"}]}]})");
     ASSERT_TRUE(engine::SceneManager::LoadScene("Kinds"));
     const auto* k = World().FindGameObject("Kinds")->GetComponent<FieldKinds>();
@@ -335,6 +345,11 @@ TEST_F(AssetTest, AuthoredFieldsOfEveryKindAreRead) {
     k->m_onSignal.Invoke();
     EXPECT_EQ(receiver->m_value, 17);
     EXPECT_EQ(receiver->m_hits, 2);
+
+    // A method whose argument type has no authored form is bound without "arg" and gets the event's.
+    GameObject* relay = World().FindGameObject("Relay");
+    relay->GetComponent<AssetProbe>()->m_onFire.Invoke(std::any(relay));
+    EXPECT_EQ(receiver->m_touched, relay);
 }
 
 TEST_F(AssetTest, DataAssetsAreCachedTypedAndDroppedWhenUnused) {
@@ -365,6 +380,22 @@ TEST_F(AssetTest, DataAssetsAreCachedTypedAndDroppedWhenUnused) {
     EXPECT_EQ(reloaded->m_lives, 3);
 }
 
+// "Configs/Main" sorts before the asset that holds it.
+TEST_F(AssetTest, UnloadUnusedAlsoDropsAssetsHeldOnlyByDroppedAssets) {
+    WriteConfig();
+    WriteAsset("Resources/Configs/Zed.asset.json",
+               R"({"type": "ProbeConfig", "fields": {"m_next": {"asset": "Configs/Main"}}})");
+    std::weak_ptr<ProbeConfig> inner;
+    {
+        const auto outer = Resources::Load<ProbeConfig>("Configs/Zed");
+        ASSERT_NE(outer, nullptr);
+        ASSERT_NE(outer->m_next, nullptr);
+        inner = outer->m_next;
+    }
+    Resources::UnloadUnused();
+    EXPECT_TRUE(inner.expired());
+}
+
 TEST_F(AssetTest, OtherFilesAreServedByPathAndEscapesAreRefused) {
     WriteConfig();
     WriteAsset("Resources/Texts/Notes.txt", "hello\nworld\n");
@@ -374,15 +405,16 @@ TEST_F(AssetTest, OtherFilesAreServedByPathAndEscapesAreRefused) {
     WriteAsset("Scenes/Hidden.scene.json", R"({"objects": []})");
 
     EXPECT_EQ(Resources::LoadText("Texts/Notes"), std::optional<std::string>("hello\nworld\n"));
-    EXPECT_EQ(Resources::LoadBytes("Blobs/Data"), std::optional<std::vector<uint8_t>>({0x00, 0x01, 0xff, 0x7f}));
+    EXPECT_EQ(Resources::LoadBytes("Blobs/Data"),
+              std::optional<std::vector<uint8_t>>({0x00, 0x01, 0xff, 0x7f}));
     EXPECT_TRUE(Resources::Exists("Texts/Notes"));
     EXPECT_TRUE(Resources::Exists("Configs/Main"));
     EXPECT_FALSE(Resources::Exists("Texts/Nope"));
     EXPECT_FALSE(Resources::Exists("Texts"));
     EXPECT_EQ(Resources::LoadText("Nope/Notes"), std::nullopt);
 
-    for (const char* path : {"../secret", "Texts/../../secret", "/etc/hostname", "", "Texts/./Notes", "Texts/",
-                             "..\\secret", "../Scenes/Hidden"}) {
+    for (const char* path : {"../secret", "Texts/../../secret", "/etc/hostname", "", "Texts/./Notes",
+                             "Texts/", "..\\secret", "../Scenes/Hidden"}) {
         SCOPED_TRACE(path);
         EXPECT_FALSE(Resources::Exists(path));
         EXPECT_EQ(Resources::LoadText(path), std::nullopt);
@@ -408,76 +440,145 @@ struct BadFile {
 const std::string FINE =
     R"({"id": 10, "name": "Fine", "components": [{"type": "AssetProbe"}], "children": [{"id": 11, "name": "FineKid"}]})";
 
-std::string SceneOf(const std::string& object) { return R"({"objects": [)" + FINE + ", " + object + "]}"; }
+std::string SceneOf(const std::string& object) {
+    return R"({"objects": [)" + FINE + ", " + object + "]}";
+}
 std::string Crate(const std::string& type, const std::string& fields) {
-    return R"({"id": 1, "name": "Crate", "components": [{"type": ")" + type + R"(", "fields": )" + fields + "}]}";
+    return R"({"id": 1, "name": "Crate", "components": [{"type": ")" + type + R"(", "fields": )" + fields +
+           "}]}";
 }
 std::string TemplateOf(const std::string& childFields) {
-    return R"({"id": 5, "name": "Turret", "components": [{"type": "AssetProbe"}], "children": [)" + FINE + ", " +
-           Crate("AssetProbe", childFields) + "]}";
+    return R"({"id": 5, "name": "Turret", "components": [{"type": "AssetProbe"}], "children": [)" + FINE +
+           ", " + Crate("AssetProbe", childFields) + "]}";
 }
 
 TEST_F(AssetTest, MalformedFilesLoadAsNoneNameTheFaultAndLeaveNothingBehind) {
     const std::vector<BadFile> cases = {
         {"scene: not JSON", FileKind::SCENE, R"({"objects": [)", {"not valid JSON"}},
         {"scene: not a scene", FileKind::SCENE, R"([1, 2])", {"objects"}},
-        {"scene: unknown component type", FileKind::SCENE,
+        {"scene: unknown component type",
+         FileKind::SCENE,
          SceneOf(R"({"id": 1, "name": "Crate", "components": [{"type": "NoSuchComponent"}]})"),
          {"Crate", "NoSuchComponent"}},
-        {"scene: unknown field", FileKind::SCENE, SceneOf(Crate("AssetProbe", R"({"m_nope": 1})")), {"Crate", "m_nope"}},
-        {"scene: wrong value type", FileKind::SCENE, SceneOf(Crate("AssetProbe", R"({"m_value": "ten"})")),
+        {"scene: unknown field",
+         FileKind::SCENE,
+         SceneOf(Crate("AssetProbe", R"({"m_nope": 1})")),
+         {"Crate", "m_nope"}},
+        {"scene: wrong value type",
+         FileKind::SCENE,
+         SceneOf(Crate("AssetProbe", R"({"m_value": "ten"})")),
          {"Crate", "m_value", "whole number"}},
-        {"scene: int out of range", FileKind::SCENE, SceneOf(Crate("AssetProbe", R"({"m_value": 3000000000})")),
+        {"scene: int out of range",
+         FileKind::SCENE,
+         SceneOf(Crate("AssetProbe", R"({"m_value": 3000000000})")),
          {"Crate", "m_value", "range"}},
-        {"scene: negative int out of range", FileKind::SCENE, SceneOf(Crate("AssetProbe", R"({"m_value": -3000000000})")),
+        {"scene: negative int out of range",
+         FileKind::SCENE,
+         SceneOf(Crate("AssetProbe", R"({"m_value": -3000000000})")),
          {"Crate", "m_value", "range"}},
-        {"scene: byte out of range", FileKind::SCENE, SceneOf(Crate("FieldKinds", R"({"m_byte": 256})")),
+        {"scene: byte out of range",
+         FileKind::SCENE,
+         SceneOf(Crate("FieldKinds", R"({"m_byte": 256})")),
          {"Crate", "m_byte", "range"}},
-        {"scene: dangling reference", FileKind::SCENE, SceneOf(Crate("AssetProbe", R"({"m_target": {"ref": 99}})")),
+        {"scene: dangling reference",
+         FileKind::SCENE,
+         SceneOf(Crate("AssetProbe", R"({"m_target": {"ref": 99}})")),
          {"Crate", "m_target", "99"}},
-        {"scene: reference to a missing component", FileKind::SCENE,
-         SceneOf(Crate("AssetProbe", R"({"m_peer": {"ref": 11}})")), {"Crate", "m_peer", "AssetProbe"}},
-        {"scene: binding to an unknown method", FileKind::SCENE,
-         SceneOf(Crate("AssetProbe", R"({"m_onFire": [{"target": {"ref": 10, "component": "AssetProbe"}, "method": "Explode"}]})")),
+        {"scene: reference to a missing component",
+         FileKind::SCENE,
+         SceneOf(Crate("AssetProbe", R"({"m_peer": {"ref": 11}})")),
+         {"Crate", "m_peer", "AssetProbe"}},
+        {"scene: binding to an unknown method",
+         FileKind::SCENE,
+         SceneOf(Crate(
+             "AssetProbe",
+             R"({"m_onFire": [{"target": {"ref": 10, "component": "AssetProbe"}, "method": "Explode"}]})")),
          {"Crate", "m_onFire", "Explode"}},
-        {"scene: binding argument of the wrong type", FileKind::SCENE,
-         SceneOf(Crate("AssetProbe",
-                       R"({"m_onFire": [{"target": {"ref": 10, "component": "AssetProbe"}, "method": "Add", "arg": "x"}]})")),
+        {"scene: authored argument for a method whose argument cannot be authored",
+         FileKind::SCENE,
+         SceneOf(Crate(
+             "AssetProbe",
+             R"({"m_onFire": [{"target": {"ref": 10, "component": "AssetProbe"}, "method": "Touch", "arg": 1}]})")),
+         {"Crate", "m_onFire", "Touch"}},
+        {"scene: binding argument of the wrong type",
+         FileKind::SCENE,
+         SceneOf(Crate(
+             "AssetProbe",
+             R"({"m_onFire": [{"target": {"ref": 10, "component": "AssetProbe"}, "method": "Add", "arg": "x"}]})")),
          {"Crate", "m_onFire", "arg"}},
-        {"scene: unknown enum name", FileKind::SCENE, SceneOf(Crate("FieldKinds", R"({"m_mode": "Fly"})")),
+        {"scene: unknown enum name",
+         FileKind::SCENE,
+         SceneOf(Crate("FieldKinds", R"({"m_mode": "Fly"})")),
          {"Crate", "m_mode", "Fly"}},
-        {"scene: nested record member of the wrong type", FileKind::SCENE,
-         SceneOf(Crate("FieldKinds", R"({"m_record": {"m_count": "x"}})")), {"Crate", "m_record", "m_count"}},
-        {"scene: malformed colour", FileKind::SCENE, SceneOf(Crate("FieldKinds", R"({"m_html": "#GG0000"})")),
+        {"scene: nested record member of the wrong type",
+         FileKind::SCENE,
+         SceneOf(Crate("FieldKinds", R"({"m_record": {"m_count": "x"}})")),
+         {"Crate", "m_record", "m_count"}},
+        {"scene: malformed colour",
+         FileKind::SCENE,
+         SceneOf(Crate("FieldKinds", R"({"m_html": "#GG0000"})")),
          {"Crate", "m_html"}},
-        {"scene: vector of the wrong size", FileKind::SCENE, SceneOf(Crate("FieldKinds", R"({"m_position": [1, 2]})")),
+        {"scene: vector of the wrong size",
+         FileKind::SCENE,
+         SceneOf(Crate("FieldKinds", R"({"m_position": [1, 2]})")),
          {"Crate", "m_position"}},
-        {"scene: missing asset", FileKind::SCENE, SceneOf(Crate("FieldKinds", R"({"m_config": {"asset": "Nope"}})")),
+        {"scene: missing asset",
+         FileKind::SCENE,
+         SceneOf(Crate("FieldKinds", R"({"m_config": {"asset": "Nope"}})")),
          {"Crate", "m_config", "Nope"}},
-        {"scene: misspelt fields of a component", FileKind::SCENE,
-         SceneOf(R"({"id": 1, "name": "Crate", "components": [{"type": "AssetProbe", "feilds": {"m_value": 1}}]})"),
+        {"scene: misspelt fields of a component",
+         FileKind::SCENE,
+         SceneOf(
+             R"({"id": 1, "name": "Crate", "components": [{"type": "AssetProbe", "feilds": {"m_value": 1}}]})"),
          {"Crate", "feilds"}},
-        {"scene: duplicate id", FileKind::SCENE, SceneOf(R"({"id": 10, "name": "Twin"})"), {"Twin", "duplicate id"}},
-        {"scene: object name not text", FileKind::SCENE, SceneOf(R"({"id": 1, "name": 5})"), {"id 1", "name"}},
+        {"scene: duplicate id",
+         FileKind::SCENE,
+         SceneOf(R"({"id": 10, "name": "Twin"})"),
+         {"Twin", "duplicate id"}},
+        {"scene: object name not text",
+         FileKind::SCENE,
+         SceneOf(R"({"id": 1, "name": 5})"),
+         {"id 1", "name"}},
         {"template: not JSON", FileKind::TEMPLATE, R"({"id": 1, "name": )", {"not valid JSON"}},
-        {"template: unknown field in a child", FileKind::TEMPLATE, TemplateOf(R"({"m_nope": true})"), {"Crate", "m_nope"}},
-        {"template: dangling reference in a child", FileKind::TEMPLATE, TemplateOf(R"({"m_target": {"ref": 99}})"),
+        {"template: unknown field in a child",
+         FileKind::TEMPLATE,
+         TemplateOf(R"({"m_nope": true})"),
+         {"Crate", "m_nope"}},
+        {"template: dangling reference in a child",
+         FileKind::TEMPLATE,
+         TemplateOf(R"({"m_target": {"ref": 99}})"),
          {"Crate", "m_target", "99"}},
-        {"template: refers to itself as an asset", FileKind::TEMPLATE,
+        {"template: refers to itself as an asset",
+         FileKind::TEMPLATE,
          R"({"id": 1, "name": "Loop", "components": [{"type": "AssetProbe", "fields": {"m_other": {"asset": "$SELF"}}}]})",
          {"Loop", "m_other"}},
         {"asset: not JSON", FileKind::ASSET, R"({"type": "ProbeConfig", )", {"not valid JSON"}},
-        {"asset: unknown type", FileKind::ASSET, R"({"type": "NoSuchConfig", "fields": {}})", {"NoSuchConfig"}},
-        {"asset: a component type", FileKind::ASSET, R"({"type": "AssetProbe", "fields": {}})", {"AssetProbe"}},
-        {"asset: unknown field", FileKind::ASSET, R"({"type": "ProbeConfig", "fields": {"m_nope": 1}})",
+        {"asset: unknown type",
+         FileKind::ASSET,
+         R"({"type": "NoSuchConfig", "fields": {}})",
+         {"NoSuchConfig"}},
+        {"asset: a component type",
+         FileKind::ASSET,
+         R"({"type": "AssetProbe", "fields": {}})",
+         {"AssetProbe"}},
+        {"asset: unknown field",
+         FileKind::ASSET,
+         R"({"type": "ProbeConfig", "fields": {"m_nope": 1}})",
          {"ProbeConfig", "m_nope"}},
-        {"asset: misspelt fields", FileKind::ASSET, R"({"type": "ProbeConfig", "feilds": {"m_lives": 1}})",
+        {"asset: misspelt fields",
+         FileKind::ASSET,
+         R"({"type": "ProbeConfig", "feilds": {"m_lives": 1}})",
          {"ProbeConfig", "feilds"}},
-        {"asset: refers to itself", FileKind::ASSET, R"({"type": "ProbeConfig", "fields": {"m_next": {"asset": "$SELF"}}})",
+        {"asset: refers to itself",
+         FileKind::ASSET,
+         R"({"type": "ProbeConfig", "fields": {"m_next": {"asset": "$SELF"}}})",
          {"ProbeConfig", "m_next"}},
-        {"asset: wrong value type", FileKind::ASSET, R"({"type": "ProbeConfig", "fields": {"m_lives": [1]}})",
+        {"asset: wrong value type",
+         FileKind::ASSET,
+         R"({"type": "ProbeConfig", "fields": {"m_lives": [1]}})",
          {"ProbeConfig", "m_lives"}},
-        {"asset: bad element of a list of records", FileKind::ASSET,
+        {"asset: bad element of a list of records",
+         FileKind::ASSET,
          R"({"type": "ProbeConfig", "fields": {"m_levels": [{"m_count": 1}, {"m_count": 1.5}]}})",
          {"ProbeConfig", "m_levels", "[1]", "m_count"}},
     };
@@ -515,7 +616,8 @@ TEST_F(AssetTest, MalformedFilesLoadAsNoneNameTheFaultAndLeaveNothingBehind) {
         bool named = false;
         for (const std::string& line : Logged(engine::LogLevel::Error)) {
             bool all = line.find(file) != std::string::npos;
-            for (const std::string& fragment : bad.fragments) all = all && line.find(fragment) != std::string::npos;
+            for (const std::string& fragment : bad.fragments)
+                all = all && line.find(fragment) != std::string::npos;
             named = named || all;
         }
         EXPECT_TRUE(named) << "no error line names " << file << " and the fault; logged:\n"

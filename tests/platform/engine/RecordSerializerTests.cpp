@@ -72,10 +72,11 @@ SaveRecord Sample() {
 }
 
 TEST(RecordSerializerTest, WritesMembersInRegistrationOrderWithExactNamesAndShortestFloats) {
-    EXPECT_EQ(RecordSerializer::ToJson(Sample()),
-              R"({"m_level":3,"m_ratio":0.1,"m_name":"Ann","m_sound":false,"m_pos":{"x":1.0,"y":2.5,"z":-3.0},)"
-              R"("m_turn":{"x":0.0,"y":0.6,"z":0.0,"w":0.8},"m_mode":2,"m_inner":{"m_ratio":0.25,"m_tag":"in"},)"
-              R"("m_items":[{"m_ratio":0.75,"m_tag":"a"},{"m_ratio":0.33333334,"m_tag":"b"}],"m_scores":[4,5]})");
+    EXPECT_EQ(
+        RecordSerializer::ToJson(Sample()),
+        R"({"m_level":3,"m_ratio":0.1,"m_name":"Ann","m_sound":false,"m_pos":{"x":1.0,"y":2.5,"z":-3.0},)"
+        R"("m_turn":{"x":0.0,"y":0.6,"z":0.0,"w":0.8},"m_mode":2,"m_inner":{"m_ratio":0.25,"m_tag":"in"},)"
+        R"("m_items":[{"m_ratio":0.75,"m_tag":"a"},{"m_ratio":0.33333334,"m_tag":"b"}],"m_scores":[4,5]})");
 }
 
 TEST(RecordSerializerTest, ReadsBackExactlyWhatItWrote) {

@@ -94,10 +94,11 @@ std::string Object(const std::string& name, const std::string& extra = "") {
 }
 
 TEST_F(SceneTest, LoadWakesActiveObjectsInFileOrderParentsFirstThenRaisesSceneLoaded) {
-    WriteScene("Order", Object("A", R"(, "children": [)" + Object("A1") + "," +
-                                        Object("A2", R"(, "active": false, "children": [)" + Object("A2a") + "]") +
-                                        "]") +
-                            "," + Object("B"));
+    WriteScene(
+        "Order",
+        Object("A", R"(, "children": [)" + Object("A1") + "," +
+                        Object("A2", R"(, "active": false, "children": [)" + Object("A2a") + "]") + "]") +
+            "," + Object("B"));
     std::vector<std::string> loaded;
     auto subscription = SceneManager::sceneLoaded().Subscribe([&](Scene scene, LoadSceneMode mode) {
         s_trace.push_back("loaded:" + scene.GetName());
@@ -105,8 +106,8 @@ TEST_F(SceneTest, LoadWakesActiveObjectsInFileOrderParentsFirstThenRaisesSceneLo
     });
 
     ASSERT_TRUE(SceneManager::LoadScene("Order"));
-    EXPECT_EQ(s_trace, (std::vector<std::string>{"A:Awake", "A:OnEnable", "A1:Awake", "A1:OnEnable", "B:Awake",
-                                                 "B:OnEnable", "loaded:Order"}));
+    EXPECT_EQ(s_trace, (std::vector<std::string>{"A:Awake", "A:OnEnable", "A1:Awake", "A1:OnEnable",
+                                                 "B:Awake", "B:OnEnable", "loaded:Order"}));
     EXPECT_EQ(SceneManager::GetActiveScene().GetName(), "Order");
 
     s_trace.clear();
@@ -158,8 +159,8 @@ TEST_F(SceneTest, LoadRequestedFromAwakeOfALoadingSceneWaitsForTheNextFrameEnd) 
                              Object("Sibling"));
     WriteScene("Chain2", Object("Arrived"));
     std::vector<std::string> loaded;
-    auto subscription =
-        SceneManager::sceneLoaded().Subscribe([&](Scene scene, LoadSceneMode) { loaded.push_back(scene.GetName()); });
+    auto subscription = SceneManager::sceneLoaded().Subscribe(
+        [&](Scene scene, LoadSceneMode) { loaded.push_back(scene.GetName()); });
 
     ASSERT_TRUE(SceneManager::LoadScene("Chain1"));
     // The first load finishes whole: its later objects wake and it is announced.

@@ -1,0 +1,16 @@
+#include "platform/spline/SplineTypes.h"
+
+#include "platform/engine/TypeRegistry.h"
+#include "platform/spline/MeshCollider.h"
+#include "platform/spline/SplineAnimate.h"
+#include "platform/spline/SplineContainer.h"
+
+namespace engine {
+
+void RegisterSplineTypes() {
+    TypeRegistry::Register<SplineContainer>();
+    TypeRegistry::Register<SplineAnimate>();
+    TypeRegistry::Register<MeshCollider>();
+}
+
+}  // namespace engine

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace engine {
+
+// Registers the authored types of the spline package: SplineContainer, SplineAnimate and
+// MeshCollider (idempotent).
+void RegisterSplineTypes();
+
+}  // namespace engine
