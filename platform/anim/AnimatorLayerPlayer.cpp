@@ -35,7 +35,7 @@ void CollectEvents(const AnimationClip* clip, float from, float to, bool inclusi
     }
     const double first = std::floor(static_cast<double>(from));
     const double last = std::floor(static_cast<double>(to));
-    for (double pass = first; pass < last; pass += 1.0) {
+    for (double pass = first; pass <= last; pass += 1.0) {
         for (const AnimationEvent& e : events) {
             const float t = static_cast<float>(pass + static_cast<double>(Mathf::Min(e.time / length, 1.0f)));
             if (due(t)) fired.push_back(e);

@@ -11,42 +11,48 @@
 namespace engine {
 namespace {
 
-// Length of the well-formed UTF-8 sequence at `at`, or 0 when the bytes there are ill-formed.
-size_t SequenceLength(std::string_view text, size_t at) {
+struct Sequence {
+    size_t length;
+    bool valid;
+};
+
+// The UTF-8 sequence at `at`: a well-formed one, or else the maximal ill-formed prefix (one
+// replacement character stands for it, as the Unicode standard recommends).
+Sequence SequenceAt(std::string_view text, size_t at) {
     const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
     const unsigned char lead = byte(at);
-    if (lead < 0x80) return 1;
+    if (lead < 0x80) return {1, true};
     size_t length = 0;
     unsigned char low = 0x80, high = 0xBF;  // bounds of the second byte
     if (lead >= 0xC2 && lead <= 0xDF) {
         length = 2;
     } else if (lead >= 0xE0 && lead <= 0xEF) {
         length = 3;
-        if (lead == 0xE0) low = 0xA0;
+        if (lead == 0xE0) low = 0xA0;   // no overlong forms
         if (lead == 0xED) high = 0x9F;  // no surrogates
     } else if (lead >= 0xF0 && lead <= 0xF4) {
         length = 4;
         if (lead == 0xF0) low = 0x90;
-        if (lead == 0xF4) high = 0x8F;
+        if (lead == 0xF4) high = 0x8F;  // nothing above U+10FFFF
     } else {
-        return 0;
+        return {1, false};
     }
-    if (at + length > text.size()) return 0;
-    if (byte(at + 1) < low || byte(at + 1) > high) return 0;
-    for (size_t i = 2; i < length; ++i) {
-        if ((byte(at + i) & 0xC0) != 0x80) return 0;
+    size_t good = 1;
+    while (good < length && at + good < text.size()) {
+        const unsigned char next = byte(at + good);
+        const bool fits = good == 1 ? next >= low && next <= high : (next & 0xC0) == 0x80;
+        if (!fits) break;
+        ++good;
     }
-    return length;
-}
-
-bool IsToken(std::string_view text) {
-    return HttpHeaders::IsValidName(text);  // a method is an HTTP token, like a header name
+    return {good, good == length};
 }
 
 }  // namespace
 
 std::shared_ptr<WebRequest> WebRequest::Create(std::string_view method, std::string_view url) {
-    if (!IsToken(method)) throw engine::Error("web request: '" + std::string(method) + "' is not a method");
+    // A method is an HTTP token, like a header name.
+    if (!HttpHeaders::IsValidName(method))
+        throw engine::Error("web request: '" + std::string(method) + "' is not a method");
     if (!IsWebUrl(url)) {
         throw engine::Error("web request: '" + std::string(url) + "' is not an http or https URL");
     }
@@ -102,14 +108,13 @@ std::string WebRequest::Text() const {
     out.reserve(m_responseBody.size());
     size_t at = 0;
     while (at < m_responseBody.size()) {
-        const size_t length = SequenceLength(m_responseBody, at);
-        if (length == 0) {
-            out += "\xEF\xBF\xBD";
-            ++at;
+        const Sequence sequence = SequenceAt(m_responseBody, at);
+        if (sequence.valid) {
+            out.append(m_responseBody, at, sequence.length);
         } else {
-            out.append(m_responseBody, at, length);
-            at += length;
+            out += "\xEF\xBF\xBD";
         }
+        at += sequence.length;
     }
     return out;
 }

@@ -46,7 +46,8 @@ public:
     const std::string& CaFile() const { return m_settings.caFile; }
     void SetConnectTimeout(std::chrono::milliseconds timeout);
     // Aborts a request that moved fewer than `bytesPerSecond` on average over `window` (either 0
-    // turns the check off). Checked in the pump, so shorter windows than curl's seconds work.
+    // turns the check off), counting from Send and over body bytes both ways. Checked in the pump, so
+    // windows shorter than a second work (tests use them).
     void SetLowSpeedLimit(int64_t bytesPerSecond, std::chrono::milliseconds window);
 
     // Installs a scripted transport: requests started while one is installed are answered by it,

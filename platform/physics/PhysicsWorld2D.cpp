@@ -21,7 +21,8 @@ constexpr float MIN_HALF_EXTENT = 0.001f;
 constexpr float FRICTION = 0.4f;
 
 Collider2D* ColliderOf(const b2Fixture* fixture) {
-    return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
+    // Box2D 2.4 reads user data only through a non-const fixture.
+    return reinterpret_cast<Collider2D*>(const_cast<b2Fixture*>(fixture)->GetUserData().pointer);
 }
 
 bool Finite(const WorldPose& pose) {

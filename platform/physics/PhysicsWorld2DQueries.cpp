@@ -18,7 +18,8 @@ constexpr float MAX_RAY_LENGTH = 1.0e6f;
 constexpr float MIN_RAY_LENGTH = 1.0e-6f;
 
 Collider2D* ColliderOf(const b2Fixture* fixture) {
-    return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
+    // Box2D 2.4 reads user data only through a non-const fixture.
+    return reinterpret_cast<Collider2D*>(const_cast<b2Fixture*>(fixture)->GetUserData().pointer);
 }
 
 bool InMask(const b2Fixture* fixture, int layerMask) {

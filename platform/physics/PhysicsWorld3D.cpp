@@ -6,16 +6,15 @@
 
 namespace engine {
 
-namespace {
 template <class T>
-void Insert(std::vector<T*>& list, T& item) {
+void PhysicsWorld3D::Insert(std::vector<T*>& list, T& item) {
     if (item.m_slot >= 0) return;
     item.m_slot = static_cast<int>(list.size());
     list.push_back(&item);
 }
 
 template <class T>
-void Erase(std::vector<T*>& list, T& item) {
+void PhysicsWorld3D::Erase(std::vector<T*>& list, T& item) {
     if (item.m_slot < 0) return;
     const auto index = static_cast<size_t>(item.m_slot);
     if (index + 1 != list.size()) {
@@ -25,7 +24,6 @@ void Erase(std::vector<T*>& list, T& item) {
     list.pop_back();
     item.m_slot = -1;
 }
-}  // namespace
 
 PhysicsWorld3D::PhysicsWorld3D(World& world) : m_world(world) {
     world.AddSystem(this, ORDER);

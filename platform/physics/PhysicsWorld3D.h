@@ -30,6 +30,10 @@ private:
     void Remove(Collider& collider);
     void Add(Rigidbody& body);
     void Remove(Rigidbody& body);
+    template <class T>
+    static void Insert(std::vector<T*>& list, T& item);
+    template <class T>
+    static void Erase(std::vector<T*>& list, T& item);
 
     World& m_world;
     std::vector<Collider*> m_colliders;

@@ -1,6 +1,9 @@
 #include "tests/platform/net/NetTestSupport.h"
 
+#include <fcntl.h>
 #include <stdlib.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -20,35 +23,36 @@ bool Fresh(const fs::path& file) {
     return !error && fs::file_time_type::clock::now() - written < REMAKE_AFTER;
 }
 
+// Makes <name>.pem and <name>.key, written under temporary names and renamed into place.
 void Make(const fs::path& folder, const std::string& name, const std::string& keyOptions) {
+    const fs::path cert = folder / (name + ".pem"), key = folder / (name + ".key");
     const std::string command =
         "openssl req -x509 -newkey " + keyOptions +
-        " -nodes -days 30 -subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 -keyout " +
-        (folder / (name + ".key")).string() + " -out " + (folder / (name + ".pem")).string() +
-        " >/dev/null 2>&1";
+        " -nodes -days 30 -subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 -keyout " + key.string() +
+        ".new -out " + cert.string() + ".new >/dev/null 2>&1";
     if (std::system(command.c_str()) != 0) throw std::runtime_error("openssl could not make " + name);
+    fs::rename(key.string() + ".new", key);
+    fs::rename(cert.string() + ".new", cert);
 }
 
-// The folder of the test certificates. Each test runs in its own process, and making an RSA key
-// takes a good part of a second, so the certificates are made once into the build tree and shared:
-// made in a private folder, then renamed into place (a process that loses the race uses the
-// winner's).
+// The folder of the test certificates. Each test runs in its own process and making an RSA key
+// takes a good part of a second, so the certificates are made once into the build tree and shared;
+// a lock keeps processes started together from all making them.
 fs::path CertificateFolder() {
     static const fs::path folder = [] {
         const fs::path shared = RH_NET_CERT_DIR;
-        if (Fresh(shared / "server.pem") && Fresh(shared / "other.pem")) return shared;
-        fs::create_directories(shared.parent_path());
-        std::string pattern = shared.string() + ".new-XXXXXX";
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a folder for certificates");
-        const fs::path made = pattern;
-        Make(made, "server", "rsa:2048");
-        Make(made, "other", "ec -pkeyopt ec_paramgen_curve:prime256v1");
-        std::error_code error;
-        if (fs::exists(shared) && !(Fresh(shared / "server.pem") && Fresh(shared / "other.pem"))) {
-            fs::remove_all(shared, error);
+        fs::create_directories(shared);
+        const int lock = open((shared / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (lock < 0 || flock(lock, LOCK_EX) != 0) throw std::runtime_error("cannot lock " + shared.string());
+        try {
+            if (!Fresh(shared / "server.pem")) Make(shared, "server", "rsa:2048");
+            if (!Fresh(shared / "other.pem"))
+                Make(shared, "other", "ec -pkeyopt ec_paramgen_curve:prime256v1");
+        } catch (...) {
+            close(lock);
+            throw;
         }
-        fs::rename(made, shared, error);
-        if (error) fs::remove_all(made, error);  // another process put its folder there first
+        close(lock);  // releases the lock
         return shared;
     }();
     return folder;

@@ -48,6 +48,16 @@ TEST_F(ScriptedRequests, AnswerArrivesInThePumpAfterItsFrames) {
     EXPECT_EQ(request->DownloadProgress(), 1.0f);
 }
 
+TEST_F(ScriptedRequests, TextReplacesIllFormedUtf8ButBodyKeepsTheBytes) {
+    const std::string bytes = "caf\xC3\xA9 \xFF \xE2\x82";  // é, a stray byte, a cut-off sequence
+    m_script->Answer("GET", "https://api.test/t", Reply(200, bytes));
+    auto request = WebRequest::Get("https://api.test/t");
+    request->Send();
+    Step();
+    EXPECT_EQ(request->Body(), bytes);
+    EXPECT_EQ(request->Text(), "caf\xC3\xA9 \xEF\xBF\xBD \xEF\xBF\xBD");
+}
+
 TEST_F(ScriptedRequests, RepliesOfARouteAreUsedInOrderAndTheLastRepeats) {
     m_script->Answer("GET", "https://api.test/state", Reply(503, "busy"));
     m_script->Answer("GET", "https://api.test/state", Reply(200, "ok"));
