@@ -21,48 +21,48 @@ std::string RequiredString(const json& route, size_t index, const char* key) {
 
 }  // namespace
 
-std::vector<RouteSpec> ParseRoutes(const std::string& text) {
+std::vector<ConfiguredRoute> ParseRoutes(const std::string& text) {
     const json root = json::parse(text, nullptr, false);
     if (root.is_discarded()) throw std::runtime_error("routes: not JSON");
     if (!root.is_object() || !root.contains("routes") || !root["routes"].is_array()) {
         throw std::runtime_error("routes: expected an object with a \"routes\" array");
     }
-    std::vector<RouteSpec> out;
+    std::vector<ConfiguredRoute> out;
     const json& routes = root["routes"];
     for (size_t i = 0; i < routes.size(); ++i) {
         const json& route = routes[i];
         if (!route.is_object()) Fail(i, "not an object");
-        RouteSpec spec;
-        spec.method = RequiredString(route, i, "method");
-        spec.path = RequiredString(route, i, "path");
+        ConfiguredRoute entry;
+        entry.method = RequiredString(route, i, "method");
+        entry.path = RequiredString(route, i, "path");
         if (route.contains("status")) {
             if (!route["status"].is_number_integer()) Fail(i, "\"status\" must be an integer");
             const int status = route["status"].get<int>();
             if (status < 100 || status > 599) Fail(i, "\"status\" must be 100 to 599");
-            spec.reply.status = status;
+            entry.reply.status = status;
         }
         if (route.contains("headers")) {
             if (!route["headers"].is_object()) Fail(i, "\"headers\" must be an object of strings");
             for (const auto& [name, value] : route["headers"].items()) {
                 if (!value.is_string()) Fail(i, "header \"" + name + "\" must be a string");
-                spec.reply.headers.emplace_back(name, value.get<std::string>());
+                entry.reply.headers.emplace_back(name, value.get<std::string>());
             }
         }
         if (route.contains("body")) {
             if (!route["body"].is_string()) Fail(i, "\"body\" must be a string");
-            spec.reply.body = route["body"].get<std::string>();
+            entry.reply.body = route["body"].get<std::string>();
         }
         if (route.contains("delay_ms")) {
             if (!route["delay_ms"].is_number_integer() || route["delay_ms"].get<int64_t>() < 0) {
                 Fail(i, "\"delay_ms\" must be a non-negative integer");
             }
-            spec.reply.delay = std::chrono::milliseconds(route["delay_ms"].get<int64_t>());
+            entry.reply.delay = std::chrono::milliseconds(route["delay_ms"].get<int64_t>());
         }
         if (route.contains("stall")) {
             if (!route["stall"].is_boolean()) Fail(i, "\"stall\" must be true or false");
-            spec.reply.stall = route["stall"].get<bool>();
+            entry.reply.stall = route["stall"].get<bool>();
         }
-        out.push_back(std::move(spec));
+        out.push_back(std::move(entry));
     }
     return out;
 }

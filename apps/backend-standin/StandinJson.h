@@ -6,7 +6,7 @@
 
 namespace standin {
 
-struct RouteSpec {
+struct ConfiguredRoute {
     std::string method;
     std::string path;
     Reply reply;
@@ -18,7 +18,7 @@ struct RouteSpec {
 //                "delay_ms": 0, "stall": false}]}
 // Only method and path are required. Throws std::runtime_error naming the route and member at
 // fault.
-std::vector<RouteSpec> ParseRoutes(const std::string& text);
+std::vector<ConfiguredRoute> ParseRoutes(const std::string& text);
 
 // One recorded request as a single JSON line (no trailing newline).
 std::string RequestToJson(const RecordedRequest& request);

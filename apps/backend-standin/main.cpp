@@ -82,8 +82,8 @@ int main(int argc, char** argv) {
             if (!file) return Usage("cannot read " + options.routes);
             std::ostringstream text;
             text << file.rdbuf();
-            for (standin::RouteSpec& spec : standin::ParseRoutes(text.str())) {
-                server.Route(spec.method, spec.path, std::move(spec.reply));
+            for (standin::ConfiguredRoute& entry : standin::ParseRoutes(text.str())) {
+                server.Route(entry.method, entry.path, std::move(entry.reply));
             }
         }
         std::mutex out;

@@ -2,18 +2,28 @@
 
 #include "apps/rotharvester/sample/SampleComponents.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/anim/AnimTypes.h"
 #include "platform/audio/AudioTypes.h"
+#include "platform/spline/SplineTypes.h"
 #include "platform/engine/World.h"
 #include "platform/host/CommandLine.h"
 #include "platform/input/InputSystem.h"
+#include "platform/net/UrlOpener.h"
+#include "platform/net/WebRequests.h"
 
 void RegisterModules() {
+    engine::RegisterAnimTypes();
     engine::RegisterAudioTypes();
+    engine::RegisterSplineTypes();
     RegisterSampleComponents();
 }
 
 void StartModules(engine::World& world, const engine::LaunchOptions& options) {
     world.Service<engine::InputSystem>();
+    auto& requests = world.Service<engine::WebRequests>();
+    if (!options.backendCa.empty()) requests.SetCaFile(options.backendCa);
+    // A headless run records the pages it would open instead of starting a browser.
+    world.Service<engine::UrlOpener>().SetHeadless(options.headless);
     // Headless runs are silent; a window plays through SDL (silence when no device opens).
     world.Service<engine::AudioSystem>().UseBackend(options.headless ? engine::AudioSystem::BackendKind::Silent
                                                                       : engine::AudioSystem::BackendKind::Sdl);

@@ -7,6 +7,7 @@
 
 #include "apps/rotharvester/Modules.h"
 #include "apps/rotharvester/Presentation.h"
+#include "platform/engine/Error.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneSystem.h"
 #include "platform/engine/World.h"
@@ -56,7 +57,13 @@ int RunGame(const engine::LaunchOptions& options, std::ostream& err) {
     if (options.seed) engine::Random::InitState(static_cast<int>(*options.seed));
     engine::PreferencesStore prefs(engine::DataPaths::PersistentDataPath() + "/prefs.json");
     PrefsBinding binding(prefs);
-    StartModules(world, options);
+    try {
+        StartModules(world, options);
+    } catch (const engine::Error& e) {
+        // The services refuse what the command line gave them (an unreadable CA file, say).
+        err << "rotharvester: " << e.what() << "\n";
+        return engine::CommandLine::USAGE_EXIT_STATUS;
+    }
     if (window) {
         engine::Screen::SetSize(window->Width(), window->Height());
         engine::Screen::SetDpi(window->Dpi());

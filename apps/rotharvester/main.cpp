@@ -10,5 +10,10 @@ int main(int argc, char** argv) {
         std::cout << engine::CommandLine::Usage();
         return 0;
     }
-    return RunGame(*parsed.options, std::cerr);
+    try {
+        return RunGame(*parsed.options, std::cerr);
+    } catch (const std::exception& e) {
+        std::cerr << "rotharvester: " << e.what() << "\n";
+        return 1;
+    }
 }
