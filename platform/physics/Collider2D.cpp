@@ -45,8 +45,7 @@ void Collider2D::ShapeChanged() {
 }
 
 Rigidbody2D* Collider2D::GetAttachedRigidbody() const {
-    if (!m_physics || m_slot < 0) return nullptr;
-    return m_physics->m_colliders[static_cast<size_t>(m_slot)].rigidbody;
+    return m_physics ? m_physics->AttachedBody(*this) : nullptr;
 }
 
 bool Collider2D::OverlapPoint(Vector2 point) const {

@@ -270,11 +270,17 @@ void PhysicsWorld2D::DestroyFixture(ColliderSlot& slot, ContactTracker::EndKind 
     slot.rigidbody = nullptr;
 }
 
-bool PhysicsWorld2D::OverlapPoint(const Collider2D& collider, Vector2 point) const {
+bool PhysicsWorld2D::OverlapPoint(const Collider2D& collider, Vector2 point) {
     if (collider.m_slot < 0 || !std::isfinite(point.x) || !std::isfinite(point.y)) return false;
-    const_cast<PhysicsWorld2D*>(this)->FlushPending();
+    FlushPending();
     const b2Fixture* fixture = m_colliders[static_cast<size_t>(collider.m_slot)].fixture;
     return fixture && fixture->TestPoint(b2Vec2(point.x, point.y));
+}
+
+Rigidbody2D* PhysicsWorld2D::AttachedBody(const Collider2D& collider) {
+    if (collider.m_slot < 0) return nullptr;
+    FlushPending();
+    return m_colliders[static_cast<size_t>(collider.m_slot)].rigidbody;
 }
 
 int PhysicsWorld2D::FixtureCount() const {
@@ -370,6 +376,9 @@ void PhysicsWorld2D::ApplyBodySettings(Rigidbody2D& rigidbody) {
         m_endKind = ContactTracker::EndKind::Rebuild;
         body->SetType(type);
         m_endKind = ContactTracker::EndKind::Forced;
+        // Setting the pose has Box2D look for the new contacts at the start of the next step
+        // rather than at its end, so that touches kept through the change are not missed.
+        body->SetTransform(body->GetPosition(), body->GetAngle());
     }
     body->SetLinearDamping(rigidbody.m_linearDrag);
     body->SetAngularDamping(rigidbody.m_angularDrag);

@@ -98,7 +98,8 @@ private:
     void RemoveBody(Rigidbody2D& rigidbody);
     void ApplyBodySettings(Rigidbody2D& rigidbody);
     b2Body* BodyOf(const Rigidbody2D& rigidbody) const;
-    bool OverlapPoint(const Collider2D& collider, Vector2 point) const;
+    bool OverlapPoint(const Collider2D& collider, Vector2 point);
+    Rigidbody2D* AttachedBody(const Collider2D& collider);
 
     // --- internals ---
     void FlushPending();

@@ -200,29 +200,28 @@ void ParticleSystem::Simulate(float dt) {
     if (m_paused || m_state == State::Stopped || !(dt > 0.0f)) return;
     if (m_state == State::Playing && m_emitting) {
         const float previous = m_time;
-        m_time += dt;
-        float end = m_time;
         const float duration = std::max(0.05f, m_duration);
+        float span = dt;
         bool wrapped = false;
+        m_time += dt;
         if (m_time >= duration) {
             if (m_loop) {
                 m_time = std::fmod(m_time, duration);
                 wrapped = true;
             } else {
-                end = duration;
+                span = duration - previous;
                 m_time = duration;
                 m_emitting = false;
             }
         }
-        const float emittedSpan = (wrapped || !m_loop) ? std::min(dt, end - previous + (wrapped ? m_time : 0.0f)) : dt;
-        m_emitAccumulator += m_rateOverTime * std::max(0.0f, emittedSpan);
+        m_emitAccumulator += m_rateOverTime * std::max(0.0f, span);
         while (m_emitAccumulator >= 1.0f) {
             m_emitAccumulator -= 1.0f;
             EmitOne();
         }
         for (const ParticleBurst& burst : m_bursts) {
             const bool inSpan = wrapped ? (burst.time > previous || burst.time <= m_time)
-                                        : (burst.time > previous && burst.time <= end);
+                                        : (burst.time > previous && burst.time <= m_time);
             if (burst.time > 0.0f && inSpan) {
                 for (int i = 0; i < burst.count; ++i) EmitOne();
             }

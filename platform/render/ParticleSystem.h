@@ -53,6 +53,9 @@ public:
     void Stop(bool withChildren = true, ParticleStopBehavior behavior = ParticleStopBehavior::StopEmitting);
     void Pause(bool withChildren = true);
     void Clear(bool withChildren = true);
+    // The bindable forms (authored bindings call these): the whole tree.
+    void PlayTree();
+    void StopTree();
     // Emits at once, playing or not.
     void Emit(int count);
 

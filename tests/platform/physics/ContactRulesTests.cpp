@@ -169,7 +169,7 @@ TEST_F(PhysicsTest, ColliderSizeFollowsWorldScaleAndBodiesWriteTheirPoseBack) {
     const engine::Vector3 p = car->GetTransform()->GetPosition();
     EXPECT_NEAR(p.x, 1.0f, 1e-3f);
     EXPECT_NEAR(p.y, 8.0f, 1e-3f);
-    EXPECT_NEAR(car->GetTransform()->GetEulerAngles().z, 90.0f - 90.0f * 0.05f * 0.0f, 6.0f);
+    EXPECT_NEAR(car->GetTransform()->GetEulerAngles().z, 88.0f, 2.0f);  // 90 degrees/s, slowed by angular drag
     EXPECT_NEAR(car->GetRotation(), car->GetTransform()->GetEulerAngles().z, 1e-2f);
 }
 
