@@ -45,7 +45,8 @@ struct Stage {
         for (int i = 0; i < SIDE * SIDE; ++i) {
             engine::GameObject* zombie = engine::GameObject::Create("Zombie", area->GetTransform());
             zombie->SetLayer(enemy);
-            zombie->GetTransform()->SetLocalPosition({static_cast<float>(i % SIDE), static_cast<float>(i / SIDE), 0.0f});
+            zombie->GetTransform()->SetLocalPosition(
+                {static_cast<float>(i % SIDE), static_cast<float>(i / SIDE), 0.0f});
             zombie->AddComponent<engine::CircleCollider2D>()->SetRadius(0.3f);
         }
         engine::GameObject* body = engine::GameObject::Create("Car");
@@ -70,8 +71,9 @@ struct Stage {
 
 void PerQuery(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * QUERIES);
-    state.counters["per_query"] = benchmark::Counter(static_cast<double>(state.iterations()) * QUERIES,
-                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_query"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * QUERIES,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void BM_FixedStep(benchmark::State& state) {
@@ -129,8 +131,8 @@ void BM_Raycast(benchmark::State& state) {
     for (auto _ : state) {
         for (int i = 0; i < QUERIES; ++i) {
             const float angle = static_cast<float>(i) * 0.37f;
-            total += engine::Physics2D::Raycast(stage.spots[static_cast<size_t>(i)], {std::cos(angle), std::sin(angle)},
-                                                10.0f, stage.enemyMask)
+            total += engine::Physics2D::Raycast(stage.spots[static_cast<size_t>(i)],
+                                                {std::cos(angle), std::sin(angle)}, 10.0f, stage.enemyMask)
                          ? 1
                          : 0;
         }

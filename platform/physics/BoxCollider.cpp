@@ -13,7 +13,8 @@ void BoxCollider::Reflect(TypeInfo<BoxCollider>& t) {
 
 void BoxCollider::SetSize(Vector3 size) {
     for (int i = 0; i < 3; ++i) {
-        if (!(size[i] >= 0.0f) || !std::isfinite(size[i])) throw Error("a box collider's size must be finite and not negative");
+        if (!(size[i] >= 0.0f) || !std::isfinite(size[i]))
+            throw Error("a box collider's size must be finite and not negative");
     }
     m_size = size;
 }

@@ -28,7 +28,8 @@ Shape2D BoxCollider2D::GetShape() const {
 }
 
 void BoxCollider2D::ValidateShape() const {
-    if (m_size.value.x < 0.0f || m_size.value.y < 0.0f) throw Error("a box collider's size must not be negative");
+    if (m_size.value.x < 0.0f || m_size.value.y < 0.0f)
+        throw Error("a box collider's size must not be negative");
 }
 
 }  // namespace engine

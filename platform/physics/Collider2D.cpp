@@ -16,7 +16,8 @@ void ValidateCollider(const Collider2D& collider) {
     if (const GameObject* object = collider.GetGameObject()) {
         const int layer = object->GetLayer();
         if (layer < 0 || layer >= PhysicsLayers::COUNT) {
-            throw Error("a 2D collider's object must be on a layer from 0 to 15, not " + std::to_string(layer));
+            throw Error("a 2D collider's object must be on a layer from 0 to 15, not " +
+                        std::to_string(layer));
         }
     }
     collider.ValidateShape();
@@ -35,7 +36,8 @@ void Collider2D::SetIsTrigger(bool trigger) {
 }
 
 void Collider2D::SetOffset(Vector2 offset) {
-    if (!std::isfinite(offset.x) || !std::isfinite(offset.y)) throw Error("a collider's offset must be finite");
+    if (!std::isfinite(offset.x) || !std::isfinite(offset.y))
+        throw Error("a collider's offset must be finite");
     m_offset.value = offset;
     ShapeChanged();
 }

@@ -53,8 +53,8 @@ private:
     ColliderField<Vector2> m_offset{this, Vector2{}};
 
     PhysicsWorld2D* m_physics = nullptr;
-    int m_slot = -1;          // in the physics world's collider table while enabled
-    uint32_t m_serial = 0;    // names the collider in contact pairs, unique within its world
+    int m_slot = -1;        // in the physics world's collider table while enabled
+    uint32_t m_serial = 0;  // names the collider in contact pairs, unique within its world
 };
 
 }  // namespace engine

@@ -72,10 +72,12 @@ void ContactTracker::Dispatch(World& world) {
     // colliders change the pairs, and those changes belong to the next dispatch.
     m_events.clear();
     for (const Pair& p : m_pairs) {
-        if (p.reported && (!p.touching || p.forcedExit)) m_events.push_back({Phase::Exit, p.trigger, p.a, p.b});
+        if (p.reported && (!p.touching || p.forcedExit))
+            m_events.push_back({Phase::Exit, p.trigger, p.a, p.b});
     }
     for (const Pair& p : m_pairs) {
-        if (p.touching && (!p.reported || p.forcedExit)) m_events.push_back({Phase::Enter, p.touchTrigger, p.a, p.b});
+        if (p.touching && (!p.reported || p.forcedExit))
+            m_events.push_back({Phase::Enter, p.touchTrigger, p.a, p.b});
     }
     for (const Pair& p : m_pairs) {
         if (p.touching && p.reported && !p.forcedExit) m_events.push_back({Phase::Stay, p.trigger, p.a, p.b});
@@ -125,9 +127,11 @@ void ContactTracker::Deliver(World& world, const Event& event, const Side& self,
         collision.otherCollider = selfAlive ? self.collider : nullptr;
         collision.gameObject = ObjectTable::IsLive(other.objectId) ? other.object : nullptr;
         collision.rigidbody = otherCollider ? otherCollider->GetAttachedRigidbody() : nullptr;
-        collision.otherRigidbody = collision.otherCollider ? collision.otherCollider->GetAttachedRigidbody() : nullptr;
+        collision.otherRigidbody =
+            collision.otherCollider ? collision.otherCollider->GetAttachedRigidbody() : nullptr;
         const Vector2 otherVelocity = collision.rigidbody ? collision.rigidbody->GetVelocity() : Vector2{};
-        const Vector2 selfVelocity = collision.otherRigidbody ? collision.otherRigidbody->GetVelocity() : Vector2{};
+        const Vector2 selfVelocity =
+            collision.otherRigidbody ? collision.otherRigidbody->GetVelocity() : Vector2{};
         collision.relativeVelocity = otherVelocity - selfVelocity;
     }
     for (Component* component : self.object->Components()) {

@@ -127,7 +127,8 @@ bool BoxBox(const Shape3D& a, const Shape3D& b, Vector3& direction, float& dista
         const float length = axis.Magnitude();
         if (length < 1e-6f) return true;  // parallel edges: covered by the face axes
         axis = axis / length;
-        const float overlap = Reach(a, axesA, axis) + Reach(b, axesB, axis) - std::fabs(Vector3::Dot(between, axis));
+        const float overlap =
+            Reach(a, axesA, axis) + Reach(b, axesB, axis) - std::fabs(Vector3::Dot(between, axis));
         if (!(overlap > 0.0f)) return false;
         if (overlap < best) {
             best = overlap;
@@ -151,8 +152,9 @@ bool BoxBox(const Shape3D& a, const Shape3D& b, Vector3& direction, float& dista
 
 bool Geometry3D::Raycast(const Shape3D& shape, Vector3 origin, Vector3 direction, float maxDistance,
                          float& distance, Vector3& normal) {
-    return shape.kind == Shape3D::Kind::Box ? RayBox(shape, origin, direction, maxDistance, distance, normal)
-                                            : RaySphere(shape, origin, direction, maxDistance, distance, normal);
+    return shape.kind == Shape3D::Kind::Box
+               ? RayBox(shape, origin, direction, maxDistance, distance, normal)
+               : RaySphere(shape, origin, direction, maxDistance, distance, normal);
 }
 
 bool Geometry3D::Penetration(const Shape3D& a, const Shape3D& b, Vector3& direction, float& distance) {

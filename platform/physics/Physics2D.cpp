@@ -7,11 +7,14 @@ namespace engine {
 
 int Physics2D::OverlapBox(Vector2 center, Vector2 size, float angle, Collider2D** results, int capacity,
                           int layerMask) {
-    return World::Require().Service<PhysicsWorld2D>().OverlapBox(center, size, angle, results, capacity, layerMask);
+    return World::Require().Service<PhysicsWorld2D>().OverlapBox(center, size, angle, results, capacity,
+                                                                 layerMask);
 }
 
-int Physics2D::OverlapCircle(Vector2 center, float radius, Collider2D** results, int capacity, int layerMask) {
-    return World::Require().Service<PhysicsWorld2D>().OverlapCircle(center, radius, results, capacity, layerMask);
+int Physics2D::OverlapCircle(Vector2 center, float radius, Collider2D** results, int capacity,
+                             int layerMask) {
+    return World::Require().Service<PhysicsWorld2D>().OverlapCircle(center, radius, results, capacity,
+                                                                    layerMask);
 }
 
 RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance, int layerMask) {

@@ -19,7 +19,8 @@ void PhysicsDispatch::Trigger(World& world, Behaviour& behaviour, Phase phase, C
     }
 }
 
-void PhysicsDispatch::Collision(World& world, Behaviour& behaviour, Phase phase, const Collision2D& collision) {
+void PhysicsDispatch::Collision(World& world, Behaviour& behaviour, Phase phase,
+                                const Collision2D& collision) {
     switch (phase) {
         case Phase::Enter:
             world.Guard(&behaviour, "OnCollisionEnter2D", [&] { behaviour.OnCollisionEnter2D(collision); });

@@ -36,11 +36,13 @@ PhysicsLayers PhysicsLayers::Parse(const std::string& text, const std::string& f
             throw Error("expected {\"layers\": [...], \"pairs\": [...]}");
         }
         for (auto it = document.begin(); it != document.end(); ++it) {
-            if (it.key() != "layers" && it.key() != "pairs") throw Error("unknown member \"" + it.key() + "\"");
+            if (it.key() != "layers" && it.key() != "pairs")
+                throw Error("unknown member \"" + it.key() + "\"");
         }
         const auto& layers = document["layers"];
         if (layers.size() > static_cast<size_t>(COUNT)) {
-            throw Error("at most " + std::to_string(COUNT) + " layers, found " + std::to_string(layers.size()));
+            throw Error("at most " + std::to_string(COUNT) + " layers, found " +
+                        std::to_string(layers.size()));
         }
         for (size_t i = 0; i < layers.size(); ++i) {
             if (!layers[i].is_string()) throw Error("layers[" + std::to_string(i) + "] must be text");

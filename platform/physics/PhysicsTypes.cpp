@@ -5,9 +5,9 @@
 #include <string>
 
 #include "platform/engine/Log.h"
+#include "platform/engine/ResourceCache.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/engine/World.h"
-#include "platform/engine/ResourceCache.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"

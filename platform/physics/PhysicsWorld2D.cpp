@@ -19,6 +19,7 @@ namespace {
 // Box2D cannot weigh a polygon without area; thinner boxes keep this half-width.
 constexpr float MIN_HALF_EXTENT = 0.001f;
 constexpr float FRICTION = 0.4f;
+constexpr size_t PREFETCH_AHEAD = 16;
 
 Collider2D* ColliderOf(const b2Fixture* fixture) {
     // Box2D 2.4 reads user data only through a non-const fixture.
@@ -26,9 +27,10 @@ Collider2D* ColliderOf(const b2Fixture* fixture) {
 }
 
 bool Finite(const WorldPose& pose) {
-    return std::isfinite(pose.position.x) && std::isfinite(pose.position.y) && std::isfinite(pose.rotation.x) &&
-           std::isfinite(pose.rotation.y) && std::isfinite(pose.rotation.z) && std::isfinite(pose.rotation.w) &&
-           std::isfinite(pose.scale.x) && std::isfinite(pose.scale.y);
+    return std::isfinite(pose.position.x) && std::isfinite(pose.position.y) &&
+           std::isfinite(pose.rotation.x) && std::isfinite(pose.rotation.y) &&
+           std::isfinite(pose.rotation.z) && std::isfinite(pose.rotation.w) && std::isfinite(pose.scale.x) &&
+           std::isfinite(pose.scale.y);
 }
 
 bool SameRotation(Quaternion a, Quaternion b) {
@@ -65,7 +67,8 @@ public:
     }
     void EndContact(b2Contact* contact) override {
         const auto kind = m_owner.m_b2->IsLocked() ? ContactTracker::EndKind::Natural : m_owner.m_endKind;
-        m_owner.m_contacts.End(*ColliderOf(contact->GetFixtureA()), *ColliderOf(contact->GetFixtureB()), kind);
+        m_owner.m_contacts.End(*ColliderOf(contact->GetFixtureA()), *ColliderOf(contact->GetFixtureB()),
+                               kind);
     }
 
 private:
@@ -87,6 +90,11 @@ PhysicsWorld2D::PhysicsWorld2D(World& world) : m_world(world) {
     m_b2 = std::make_unique<b2World>(b2Vec2(0.0f, 0.0f));
     // A parked body must still notice what arrives beside it.
     m_b2->SetAllowSleeping(false);
+    // Bodies take no forces here (velocities move them), so Box2D need not clear any each step.
+    m_b2->SetAutoClearForces(false);
+    // Discrete collision, as game code written for rigid bodies expects by default; it spares a
+    // pass over every body per step (a crowd of static colliders is 10,000 bodies).
+    m_b2->SetContinuousPhysics(false);
     m_listener = std::make_unique<Listener>(*this);
     m_b2->SetContactListener(m_listener.get());
     world.AddSystem(this, ORDER);
@@ -249,10 +257,6 @@ void PhysicsWorld2D::MakeFixture(ColliderSlot& slot, b2Body* body, Vector3 relat
 }
 
 void PhysicsWorld2D::Detach(ColliderSlot& slot, ContactTracker::EndKind kind) {
-    DestroyFixture(slot, kind);
-}
-
-void PhysicsWorld2D::DestroyFixture(ColliderSlot& slot, ContactTracker::EndKind kind) {
     if (!slot.fixture) return;
     // Box2D ends the fixture's touches at once; the listener files them under `kind`.
     m_endKind = kind;
@@ -283,15 +287,6 @@ Rigidbody2D* PhysicsWorld2D::AttachedBody(const Collider2D& collider) {
     return m_colliders[static_cast<size_t>(collider.m_slot)].rigidbody;
 }
 
-int PhysicsWorld2D::FixtureCount() const {
-    return static_cast<int>(
-        std::count_if(m_colliders.begin(), m_colliders.end(), [](const ColliderSlot& s) { return s.fixture; }));
-}
-
-int PhysicsWorld2D::BodyCount() const {
-    return m_b2->GetBodyCount();
-}
-
 // ---------------------------------------------------------------- bodies
 
 void PhysicsWorld2D::AddBody(Rigidbody2D& rigidbody) {
@@ -303,7 +298,8 @@ void PhysicsWorld2D::AddBody(Rigidbody2D& rigidbody) {
     slot.position = slot.transform->GetPosition();
     slot.rotation = slot.transform->GetRotation();
     const float angle = WorldPose::PlaneAngleOf(slot.rotation);
-    const bool finite = std::isfinite(slot.position.x) && std::isfinite(slot.position.y) && std::isfinite(angle);
+    const bool finite =
+        std::isfinite(slot.position.x) && std::isfinite(slot.position.y) && std::isfinite(angle);
     b2BodyDef def;
     def.type = ToBox2D(rigidbody.m_bodyType);
     if (finite) {
@@ -312,8 +308,8 @@ void PhysicsWorld2D::AddBody(Rigidbody2D& rigidbody) {
     }
     def.linearVelocity.Set(rigidbody.m_velocity.x, rigidbody.m_velocity.y);
     def.angularVelocity = rigidbody.m_angularVelocity * Mathf::Deg2Rad;
-    def.linearDamping = rigidbody.m_linearDrag;
-    def.angularDamping = rigidbody.m_angularDrag;
+    def.linearDamping = std::max(rigidbody.m_linearDrag, 0.0f);
+    def.angularDamping = std::max(rigidbody.m_angularDrag, 0.0f);
     def.fixedRotation = rigidbody.m_fixedRotation;
     def.allowSleep = false;
     def.userData.pointer = reinterpret_cast<uintptr_t>(&rigidbody);
@@ -329,7 +325,8 @@ void PhysicsWorld2D::AddBody(Rigidbody2D& rigidbody) {
         if (collider->m_slot < 0 || collider->m_physics != this) continue;
         const ColliderSlot& s = m_colliders[static_cast<size_t>(collider->m_slot)];
         if (s.pending || !s.fixture) continue;
-        if (NearestBody(*s.transform) != s.rigidbody) ReattachCollider(*collider, ContactTracker::EndKind::Rebuild);
+        if (NearestBody(*s.transform) != s.rigidbody)
+            ReattachCollider(*collider, ContactTracker::EndKind::Rebuild);
     }
 }
 
@@ -339,11 +336,11 @@ void PhysicsWorld2D::RemoveBody(Rigidbody2D& rigidbody) {
     // The whole tree going inactive (or away) ends its touches; a body merely switched off or
     // removed hands its colliders on, and touches that survive the move go on.
     const auto kind = rigidbody.GetGameObject()->IsActiveInHierarchy() ? ContactTracker::EndKind::Rebuild
-                                                                        : ContactTracker::EndKind::Forced;
+                                                                       : ContactTracker::EndKind::Forced;
     const std::vector<Collider2D*> colliders = m_bodies[index].colliders;
     for (Collider2D* collider : colliders) {
         ColliderSlot& slot = m_colliders[static_cast<size_t>(collider->m_slot)];
-        DestroyFixture(slot, kind);
+        Detach(slot, kind);
         slot.pending = true;
         m_pending.push_back(collider);
     }
@@ -380,8 +377,8 @@ void PhysicsWorld2D::ApplyBodySettings(Rigidbody2D& rigidbody) {
         // rather than at its end, so that touches kept through the change are not missed.
         body->SetTransform(body->GetPosition(), body->GetAngle());
     }
-    body->SetLinearDamping(rigidbody.m_linearDrag);
-    body->SetAngularDamping(rigidbody.m_angularDrag);
+    body->SetLinearDamping(std::max(rigidbody.m_linearDrag, 0.0f));
+    body->SetAngularDamping(std::max(rigidbody.m_angularDrag, 0.0f));
     body->SetFixedRotation(rigidbody.m_fixedRotation);
     UpdateMass(slot);
 }
@@ -395,7 +392,7 @@ void PhysicsWorld2D::UpdateMass(BodySlot& slot) {
     for (const b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) solid = solid || !f->IsSensor();
     b2MassData mass;
     body->GetMassData(&mass);
-    const float wanted = slot.rigidbody->m_mass;
+    const float wanted = slot.rigidbody->m_mass > 0.0f ? slot.rigidbody->m_mass : 1.0f;
     if (solid && mass.mass > 0.0f) {
         mass.I *= wanted / mass.mass;
         mass.mass = wanted;
@@ -423,7 +420,8 @@ void PhysicsWorld2D::SyncBodies() {
     for (BodySlot& slot : m_bodies) {
         const Vector3 position = slot.transform->GetPosition();
         const Quaternion rotation = slot.transform->GetRotation();
-        if (position.x == slot.position.x && position.y == slot.position.y && SameRotation(rotation, slot.rotation)) {
+        if (position.x == slot.position.x && position.y == slot.position.y &&
+            SameRotation(rotation, slot.rotation)) {
             continue;
         }
         const float angle = WorldPose::PlaneAngleOf(rotation);
@@ -440,7 +438,19 @@ void PhysicsWorld2D::SyncColliders() {
     // Most colliders (a crowd under one parent) share their parent: its pose is computed once.
     const Transform* shared = nullptr;
     WorldPose sharedPose;
-    for (ColliderSlot& slot : m_colliders) {
+    const size_t count = m_colliders.size();
+    for (size_t i = 0; i < count; ++i) {
+        // The transforms and objects of a crowd lie all over the heap: ask for them early.
+        if (i + PREFETCH_AHEAD < count) {
+            const ColliderSlot& ahead = m_colliders[i + PREFETCH_AHEAD];
+            const char* transform = reinterpret_cast<const char*>(ahead.transform);
+            const char* object = reinterpret_cast<const char*>(ahead.object);
+            for (int line = 0; line < 3; ++line) {
+                __builtin_prefetch(transform + 64 * line);
+                __builtin_prefetch(object + 64 * line);
+            }
+        }
+        ColliderSlot& slot = m_colliders[i];
         if (slot.pending) continue;
         if (!slot.fixture) {
             Attach(slot);  // waiting for a usable layer or pose

@@ -28,7 +28,8 @@ class World;
 // The 2D physics of one world: a Box2D world in the XY plane without gravity, where no body sleeps.
 // Each fixed step (after FixedUpdate): colliders added since the last step join, bodies and
 // colliders whose pose, scale or layer changed are re-synced (only those), the world steps,
-// dynamic and kinematic bodies write their pose back, and the contact callbacks run.
+// dynamic and kinematic bodies write their pose back, and the contact callbacks run. Collision is
+// discrete (no continuous sweep of fast bodies).
 class PhysicsWorld2D : public WorldService, public FrameSystem {
 public:
     static constexpr int ORDER = 100;
@@ -51,9 +52,7 @@ public:
     int OverlapCircle(Vector2 center, float radius, Collider2D** results, int capacity, int layerMask);
     RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance, int layerMask);
 
-    // Colliders in the world with a fixture, and Box2D bodies (static ones of colliders included).
-    int FixtureCount() const;
-    int BodyCount() const;
+    // Collider pairs touching or owing an exit.
     size_t ContactPairCount() const { return m_contacts.PairCount(); }
 
 private:
@@ -66,8 +65,8 @@ private:
         Transform* transform = nullptr;
         GameObject* object = nullptr;
         b2Fixture* fixture = nullptr;
-        b2Body* ownBody = nullptr;        // its own static body, when not on a Rigidbody2D
-        Rigidbody2D* rigidbody = nullptr;  // the body it is a fixture of
+        b2Body* ownBody = nullptr;          // its own static body, when not on a Rigidbody2D
+        Rigidbody2D* rigidbody = nullptr;   // the body it is a fixture of
         const Transform* parent = nullptr;  // its transform's parent when the fixture was made
         int layer = -1;                     // its object's layer when the fixture was made
         bool pending = false;               // joins at the next flush
@@ -104,9 +103,9 @@ private:
     // --- internals ---
     void FlushPending();
     void Attach(ColliderSlot& slot);
+    // Takes the collider's fixture (and own body) out of the world; its touches end as `kind`.
     void Detach(ColliderSlot& slot, ContactTracker::EndKind kind);
     void MakeFixture(ColliderSlot& slot, b2Body* body, Vector3 relative, Vector3 scale);
-    void DestroyFixture(ColliderSlot& slot, ContactTracker::EndKind kind);
     Rigidbody2D* NearestBody(const Transform& transform) const;
     void UpdateMass(BodySlot& body);
     void SyncBodies();

@@ -81,7 +81,8 @@ private:
 };
 
 template <class Query>
-int Collect(b2World& world, const Query& query, b2AABB box, Collider2D** results, int capacity, int layerMask) {
+int Collect(b2World& world, const Query& query, b2AABB box, Collider2D** results, int capacity,
+            int layerMask) {
     OverlapCollector<Query> collector(query, results, capacity, layerMask);
     world.QueryAABB(&collector, box);
     return collector.Count();
@@ -106,7 +107,8 @@ private:
 class FirstHit : public b2RayCastCallback {
 public:
     explicit FirstHit(int layerMask) : m_mask(layerMask) {}
-    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
+                        float fraction) override {
         if (!InMask(fixture, m_mask)) return -1.0f;  // not there: go on unclipped
         m_fixture = fixture;
         m_point = point;

@@ -43,8 +43,7 @@ void PhysicsWorld3D::FixedStep(float dt) {
 }
 
 void PhysicsWorld3D::Shutdown() {
-    for (Collider* c : m_colliders) c->m_slot = -1;
-    for (Rigidbody* b : m_bodies) b->m_slot = -1;
+    // Every object is gone by now (each left these lists as it was switched off).
     m_colliders.clear();
     m_bodies.clear();
 }

@@ -17,7 +17,9 @@ bool Finite(Vector3 v) {
 }  // namespace
 
 void Rigidbody::Reflect(TypeInfo<Rigidbody>& t) {
-    t.Field("m_mass", &Rigidbody::m_mass).Field("m_drag", &Rigidbody::m_drag).Field("m_isKinematic", &Rigidbody::m_isKinematic);
+    t.Field("m_mass", &Rigidbody::m_mass)
+        .Field("m_drag", &Rigidbody::m_drag)
+        .Field("m_isKinematic", &Rigidbody::m_isKinematic);
 }
 
 void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
@@ -45,12 +47,14 @@ void Rigidbody::SetVelocity(Vector3 velocity) {
 }
 
 void Rigidbody::SetMass(float mass) {
-    if (!(mass > 0.0f) || !std::isfinite(mass)) throw Error("a rigid body's mass must be positive and finite");
+    if (!(mass > 0.0f) || !std::isfinite(mass))
+        throw Error("a rigid body's mass must be positive and finite");
     m_mass = mass;
 }
 
 void Rigidbody::SetDrag(float drag) {
-    if (!(drag >= 0.0f) || !std::isfinite(drag)) throw Error("a rigid body's drag must be finite and not negative");
+    if (!(drag >= 0.0f) || !std::isfinite(drag))
+        throw Error("a rigid body's drag must be finite and not negative");
     m_drag = drag;
 }
 

@@ -55,7 +55,8 @@ void Rigidbody2D::SetVelocity(Vector2 velocity) {
     RequireFinite(velocity.x, "velocity");
     RequireFinite(velocity.y, "velocity");
     m_velocity = velocity;
-    if (b2Body* body = m_physics ? m_physics->BodyOf(*this) : nullptr) body->SetLinearVelocity({velocity.x, velocity.y});
+    if (b2Body* body = m_physics ? m_physics->BodyOf(*this) : nullptr)
+        body->SetLinearVelocity({velocity.x, velocity.y});
 }
 
 float Rigidbody2D::GetAngularVelocity() const {
@@ -79,19 +80,22 @@ void Rigidbody2D::SetFixedRotation(bool fixed) {
 }
 
 void Rigidbody2D::SetMass(float mass) {
-    if (!(mass > 0.0f) || !std::isfinite(mass)) throw Error("a rigid body's mass must be positive and finite");
+    if (!(mass > 0.0f) || !std::isfinite(mass))
+        throw Error("a rigid body's mass must be positive and finite");
     m_mass = mass;
     Apply();
 }
 
 void Rigidbody2D::SetLinearDrag(float drag) {
-    if (!(drag >= 0.0f) || !std::isfinite(drag)) throw Error("a rigid body's drag must be finite and not negative");
+    if (!(drag >= 0.0f) || !std::isfinite(drag))
+        throw Error("a rigid body's drag must be finite and not negative");
     m_linearDrag = drag;
     Apply();
 }
 
 void Rigidbody2D::SetAngularDrag(float drag) {
-    if (!(drag >= 0.0f) || !std::isfinite(drag)) throw Error("a rigid body's drag must be finite and not negative");
+    if (!(drag >= 0.0f) || !std::isfinite(drag))
+        throw Error("a rigid body's drag must be finite and not negative");
     m_angularDrag = drag;
     Apply();
 }
@@ -106,7 +110,8 @@ Vector2 Rigidbody2D::GetPosition() const {
 }
 
 float Rigidbody2D::GetRotation() const {
-    if (const b2Body* body = m_physics ? m_physics->BodyOf(*this) : nullptr) return body->GetAngle() * Mathf::Rad2Deg;
+    if (const b2Body* body = m_physics ? m_physics->BodyOf(*this) : nullptr)
+        return body->GetAngle() * Mathf::Rad2Deg;
     return GetTransform()->GetEulerAngles().z;
 }
 

@@ -15,7 +15,8 @@ float MaxSeparation(const Polygon2D& reference, const Polygon2D& polygon) {
         const Vector2 n = reference.normals[i];
         const Vector2 v = reference.vertices[i];
         float nearest = std::numeric_limits<float>::infinity();
-        for (int j = 0; j < polygon.count; ++j) nearest = std::min(nearest, Vector2::Dot(n, polygon.vertices[j] - v));
+        for (int j = 0; j < polygon.count; ++j)
+            nearest = std::min(nearest, Vector2::Dot(n, polygon.vertices[j] - v));
         best = std::max(best, nearest);
         if (best > 0.0f) return best;
     }
@@ -57,7 +58,8 @@ bool Overlap(const Circle2D& a, const Circle2D& b) {
 bool Overlap(const Circle2D& circle, const Polygon2D& polygon) {
     float separation = -std::numeric_limits<float>::infinity();
     for (int i = 0; i < polygon.count; ++i) {
-        separation = std::max(separation, Vector2::Dot(polygon.normals[i], circle.center - polygon.vertices[i]));
+        separation =
+            std::max(separation, Vector2::Dot(polygon.normals[i], circle.center - polygon.vertices[i]));
     }
     if (separation > circle.radius) return false;
     if (separation <= 0.0f) return true;  // the centre is inside

@@ -9,11 +9,14 @@
 namespace engine {
 
 void SphereCollider::Reflect(TypeInfo<SphereCollider>& t) {
-    t.Inherit<Collider>().Field("m_center", &SphereCollider::m_center).Field("m_radius", &SphereCollider::m_radius);
+    t.Inherit<Collider>()
+        .Field("m_center", &SphereCollider::m_center)
+        .Field("m_radius", &SphereCollider::m_radius);
 }
 
 void SphereCollider::SetRadius(float radius) {
-    if (!(radius >= 0.0f) || !std::isfinite(radius)) throw Error("a sphere collider's radius must be finite and not negative");
+    if (!(radius >= 0.0f) || !std::isfinite(radius))
+        throw Error("a sphere collider's radius must be finite and not negative");
     m_radius = radius;
 }
 

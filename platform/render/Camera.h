@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/EnumNames.h"
 #include "platform/math/Color.h"
 #include "platform/math/Matrix4x4.h"
 #include "platform/math/Rect.h"

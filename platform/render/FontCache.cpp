@@ -33,16 +33,17 @@ TTF_Font* FontCache::Font(const std::string& path, int pixelSize) {
     return font;
 }
 
-std::shared_ptr<Texture2D> FontCache::Rasterize(const std::string& utf8, int pixelSize, TextAlignment alignment,
-                                                const std::string& fontPath) {
+std::shared_ptr<Texture2D> FontCache::Rasterize(const std::string& utf8, int pixelSize,
+                                                TextAlignment alignment, const std::string& fontPath) {
     if (utf8.empty()) return nullptr;
     TTF_Font* font = Font(fontPath, pixelSize);
     if (!font) return nullptr;
     const float h = HorizontalFraction(alignment);
-    TTF_SetFontWrappedAlign(font, h < 0.25f ? TTF_WRAPPED_ALIGN_LEFT
+    TTF_SetFontWrappedAlign(font, h < 0.25f   ? TTF_WRAPPED_ALIGN_LEFT
                                   : h > 0.75f ? TTF_WRAPPED_ALIGN_RIGHT
                                               : TTF_WRAPPED_ALIGN_CENTER);
-    SDL_Surface* rendered = TTF_RenderUTF8_Blended_Wrapped(font, utf8.c_str(), SDL_Color{255, 255, 255, 255}, 0);
+    SDL_Surface* rendered =
+        TTF_RenderUTF8_Blended_Wrapped(font, utf8.c_str(), SDL_Color{255, 255, 255, 255}, 0);
     if (!rendered) {
         Log::Error(std::string("text cannot be drawn: ") + TTF_GetError());
         return nullptr;
@@ -57,7 +58,8 @@ std::shared_ptr<Texture2D> FontCache::Rasterize(const std::string& utf8, int pix
     const size_t row = static_cast<size_t>(rgba->w) * 4;
     for (int y = 0; y < rgba->h; ++y) {
         // Surfaces hold the top row first.
-        const auto* source = static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * static_cast<size_t>(rgba->pitch);
+        const auto* source = static_cast<const std::uint8_t*>(rgba->pixels) +
+                             static_cast<size_t>(y) * static_cast<size_t>(rgba->pitch);
         std::memcpy(&bytes[static_cast<size_t>(rgba->h - 1 - y) * row], source, row);
     }
     SDL_UnlockSurface(rgba);

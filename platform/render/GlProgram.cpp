@@ -65,10 +65,11 @@ std::unique_ptr<GlProgram> GlProgram::Build(const GlFunctions& gl, const std::st
     static const struct {
         GLuint location;
         const char* name;
-    } FIXED[] = {{ATTRIBUTE_POSITION, "a_position"}, {ATTRIBUTE_NORMAL, "a_normal"}, {ATTRIBUTE_COLOR, "a_color"},
-                 {ATTRIBUTE_UV0, "a_uv0"},           {ATTRIBUTE_UV0 + 1, "a_uv1"},   {ATTRIBUTE_UV0 + 2, "a_uv2"},
-                 {ATTRIBUTE_UV0 + 3, "a_uv3"},       {ATTRIBUTE_MODEL, "a_model"},   {ATTRIBUTE_POSITION, "a_screen"},
-                 {ATTRIBUTE_UV0, "a_texcoord"},      {ATTRIBUTE_COLOR, "a_tint"}};
+    } FIXED[] = {
+        {ATTRIBUTE_POSITION, "a_position"}, {ATTRIBUTE_NORMAL, "a_normal"}, {ATTRIBUTE_COLOR, "a_color"},
+        {ATTRIBUTE_UV0, "a_uv0"},           {ATTRIBUTE_UV0 + 1, "a_uv1"},   {ATTRIBUTE_UV0 + 2, "a_uv2"},
+        {ATTRIBUTE_UV0 + 3, "a_uv3"},       {ATTRIBUTE_MODEL, "a_model"},   {ATTRIBUTE_POSITION, "a_screen"},
+        {ATTRIBUTE_UV0, "a_texcoord"},      {ATTRIBUTE_COLOR, "a_tint"}};
     for (const auto& a : FIXED) gl.BindAttribLocation(id, a.location, a.name);
     gl.BindFragDataLocation(id, 0, "o_color");
     const auto link = [&]() {
@@ -129,7 +130,8 @@ void GlProgram::Reflect() {
         GlUniform u;
         m_gl.GetActiveUniform(m_id, static_cast<GLuint>(i), sizeof(name), &length, &u.size, &u.type, name);
         u.name.assign(name, static_cast<size_t>(length));
-        if (u.name.size() > 3 && u.name.compare(u.name.size() - 3, 3, "[0]") == 0) u.name.resize(u.name.size() - 3);
+        if (u.name.size() > 3 && u.name.compare(u.name.size() - 3, 3, "[0]") == 0)
+            u.name.resize(u.name.size() - 3);
         u.location = m_gl.GetUniformLocation(m_id, u.name.c_str());
         if (u.location < 0) continue;
         u.builtin = BuiltinOf(u.name);

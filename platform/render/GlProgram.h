@@ -13,14 +13,25 @@ enum GlAttribute : GLuint {
     ATTRIBUTE_POSITION = 0,
     ATTRIBUTE_NORMAL = 1,
     ATTRIBUTE_COLOR = 2,
-    ATTRIBUTE_UV0 = 3,  // a_uv0..a_uv3 are 3..6
+    ATTRIBUTE_UV0 = 3,    // a_uv0..a_uv3 are 3..6
     ATTRIBUTE_MODEL = 7,  // the per-instance matrix takes 7..10
     ATTRIBUTE_FIRST_FREE = 11,
 };
 
 // The uniforms the back end fills itself.
-enum class GlBuiltin { None, View, Projection, ViewProjection, CameraPosition, Time, Viewport, LightDirection,
-                       LightColor, Ambient, ScreenSize };
+enum class GlBuiltin {
+    None,
+    View,
+    Projection,
+    ViewProjection,
+    CameraPosition,
+    Time,
+    Viewport,
+    LightDirection,
+    LightColor,
+    Ambient,
+    ScreenSize
+};
 
 struct GlUniform {
     std::string name;

@@ -15,7 +15,8 @@
 
 namespace engine {
 
-static_assert(sizeof(Vector3) == 12 && sizeof(Vector4) == 16 && sizeof(Color) == 16 && sizeof(Matrix4x4) == 64,
+static_assert(sizeof(Vector3) == 12 && sizeof(Vector4) == 16 && sizeof(Color) == 16 &&
+                  sizeof(Matrix4x4) == 64,
               "math types are uploaded as packed floats");
 
 namespace {
@@ -66,8 +67,9 @@ GLenum StencilOpToGl(StencilOp op) {
 }
 
 bool SameStencil(const StencilState& a, const StencilState& b) {
-    return a.enabled == b.enabled && a.reference == b.reference && a.compare == b.compare && a.pass == b.pass &&
-           a.fail == b.fail && a.depthFail == b.depthFail && a.readMask == b.readMask && a.writeMask == b.writeMask;
+    return a.enabled == b.enabled && a.reference == b.reference && a.compare == b.compare &&
+           a.pass == b.pass && a.fail == b.fail && a.depthFail == b.depthFail && a.readMask == b.readMask &&
+           a.writeMask == b.writeMask;
 }
 
 const PropertySheet::Entry* Lookup(const PropertySheet* properties, const Material& material, int id) {
@@ -98,9 +100,11 @@ GlRenderer::GlRenderer(const GlFunctions& gl) : m_gl(gl), m_resources(m_gl) {
     m_gl.EnableVertexAttribArray(ATTRIBUTE_POSITION);
     m_gl.VertexAttribPointer(ATTRIBUTE_POSITION, 2, GL_FLOAT, GL_FALSE, stride, nullptr);
     m_gl.EnableVertexAttribArray(ATTRIBUTE_UV0);
-    m_gl.VertexAttribPointer(ATTRIBUTE_UV0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(2 * sizeof(float)));
+    m_gl.VertexAttribPointer(ATTRIBUTE_UV0, 2, GL_FLOAT, GL_FALSE, stride,
+                             reinterpret_cast<const void*>(2 * sizeof(float)));
     m_gl.EnableVertexAttribArray(ATTRIBUTE_COLOR);
-    m_gl.VertexAttribPointer(ATTRIBUTE_COLOR, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(4 * sizeof(float)));
+    m_gl.VertexAttribPointer(ATTRIBUTE_COLOR, 4, GL_FLOAT, GL_FALSE, stride,
+                             reinterpret_cast<const void*>(4 * sizeof(float)));
     m_gl.BindVertexArray(0);
     // Meshes without colours read white.
     m_gl.VertexAttrib4f(ATTRIBUTE_COLOR, 1.0f, 1.0f, 1.0f, 1.0f);
@@ -151,7 +155,8 @@ void GlRenderer::EnsureFramebuffer(int width, int height) {
     m_gl.BindRenderbuffer(GL_RENDERBUFFER, 0);
     m_gl.BindFramebuffer(GL_FRAMEBUFFER, m_fbo);
     m_gl.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, m_colorBuffer);
-    m_gl.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, m_depthStencil);
+    m_gl.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                                 m_depthStencil);
     if (m_gl.CheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         Log::Error("the frame's framebuffer is incomplete; nothing will show");
     }
@@ -199,7 +204,8 @@ void GlRenderer::BeginCamera(const CameraView& camera) {
         ResetStateForClear();
         GLbitfield mask = GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
         if (camera.clearFlags == ClearFlags::SolidColor) {
-            m_gl.ClearColor(camera.background.r, camera.background.g, camera.background.b, camera.background.a);
+            m_gl.ClearColor(camera.background.r, camera.background.g, camera.background.b,
+                            camera.background.a);
             mask |= GL_COLOR_BUFFER_BIT;
         }
         m_gl.Clear(mask);
@@ -240,7 +246,8 @@ void GlRenderer::ApplyState(const RenderState& state, GLenum depthFunc) {
             m_gl.CullFace(state.cull == CullMode::Back ? GL_BACK : GL_FRONT);
         }
     }
-    if (all || state.depthWrite != m_applied.depthWrite) m_gl.DepthMask(state.depthWrite ? GL_TRUE : GL_FALSE);
+    if (all || state.depthWrite != m_applied.depthWrite)
+        m_gl.DepthMask(state.depthWrite ? GL_TRUE : GL_FALSE);
     if (all || depthFunc != m_applied.depthFunc) m_gl.DepthFunc(depthFunc);
     if (all || state.colorWrite != m_applied.colorWrite) {
         const GLboolean on = state.colorWrite ? GL_TRUE : GL_FALSE;
@@ -250,7 +257,8 @@ void GlRenderer::ApplyState(const RenderState& state, GLenum depthFunc) {
         const StencilState& s = state.stencil;
         if (s.enabled) {
             m_gl.Enable(GL_STENCIL_TEST);
-            m_gl.StencilFunc(CompareToGl(static_cast<int>(s.compare)), s.reference, static_cast<GLuint>(s.readMask));
+            m_gl.StencilFunc(CompareToGl(static_cast<int>(s.compare)), s.reference,
+                             static_cast<GLuint>(s.readMask));
             m_gl.StencilOp(StencilOpToGl(s.fail), StencilOpToGl(s.depthFail), StencilOpToGl(s.pass));
             m_gl.StencilMask(static_cast<GLuint>(s.writeMask));
         } else {
@@ -314,14 +322,16 @@ void GlRenderer::SetGlobals(GlProgram& program) {
                 SetValue(m_gl, u, Vector4(m_frame.time, 0, 0, 0));
                 break;
             case GlBuiltin::Viewport:
-                SetValue(m_gl, u, Vector4(m_camera.pixelRect.x, m_camera.pixelRect.y, m_camera.pixelRect.width,
-                                          m_camera.pixelRect.height));
+                SetValue(m_gl, u,
+                         Vector4(m_camera.pixelRect.x, m_camera.pixelRect.y, m_camera.pixelRect.width,
+                                 m_camera.pixelRect.height));
                 break;
             case GlBuiltin::LightDirection:
                 SetValue(m_gl, u, Vector4(m_frame.lightDirection.Normalized()));
                 break;
             case GlBuiltin::LightColor:
-                SetValue(m_gl, u, Vector4(m_frame.lightColor.r, m_frame.lightColor.g, m_frame.lightColor.b, 1));
+                SetValue(m_gl, u,
+                         Vector4(m_frame.lightColor.r, m_frame.lightColor.g, m_frame.lightColor.b, 1));
                 break;
             case GlBuiltin::Ambient:
                 SetValue(m_gl, u,
@@ -334,7 +344,8 @@ void GlRenderer::SetGlobals(GlProgram& program) {
     }
 }
 
-void GlRenderer::SetProperties(GlProgram& program, const Material& material, const PropertySheet* properties) {
+void GlRenderer::SetProperties(GlProgram& program, const Material& material,
+                               const PropertySheet* properties) {
     // Textures first (an upload binds unit 0), then the values and the units.
     GLuint textures[16] = {};
     for (const GlUniform& u : program.Uniforms()) {
@@ -342,18 +353,21 @@ void GlRenderer::SetProperties(GlProgram& program, const Material& material, con
         const Texture2D* texture = nullptr;
         Vector4 fallback(1, 1, 1, 1);
         if (properties) {
-            if (const auto* e = properties->Find(u.propertyId); e && e->kind == PropertySheet::Kind::Texture) {
+            if (const auto* e = properties->Find(u.propertyId);
+                e && e->kind == PropertySheet::Kind::Texture) {
                 texture = e->texture.get();
                 fallback = e->value;
             }
         }
         if (!texture) {
-            if (const auto* e = material.FindProperty(u.propertyId); e && e->kind == PropertySheet::Kind::Texture) {
+            if (const auto* e = material.FindProperty(u.propertyId);
+                e && e->kind == PropertySheet::Kind::Texture) {
                 texture = e->texture.get();
                 fallback = e->value;
             }
         }
-        textures[u.textureUnit] = texture ? m_resources.Texture(texture, m_frameIndex) : m_resources.SolidTexture(fallback);
+        textures[u.textureUnit] =
+            texture ? m_resources.Texture(texture, m_frameIndex) : m_resources.SolidTexture(fallback);
     }
     for (const GlUniform& u : program.Uniforms()) {
         if (u.propertyId < 0) continue;
@@ -365,19 +379,23 @@ void GlRenderer::SetProperties(GlProgram& program, const Material& material, con
         }
         const PropertySheet::Entry* entry = Lookup(properties, material, u.propertyId);
         if (u.size > 1 && u.type == GL_FLOAT_VEC4) {
-            if (entry && entry->kind == PropertySheet::Kind::VectorArray && entry->array && !entry->array->empty()) {
-                const GLsizei n = static_cast<GLsizei>(std::min<size_t>(static_cast<size_t>(u.size), entry->array->size()));
+            if (entry && entry->kind == PropertySheet::Kind::VectorArray && entry->array &&
+                !entry->array->empty()) {
+                const GLsizei n =
+                    static_cast<GLsizei>(std::min<size_t>(static_cast<size_t>(u.size), entry->array->size()));
                 m_gl.Uniform4fv(u.location, n, &(*entry->array)[0].x);
             }
             continue;
         }
-        const bool plain = entry && (entry->kind == PropertySheet::Kind::Float || entry->kind == PropertySheet::Kind::Vector);
+        const bool plain = entry && (entry->kind == PropertySheet::Kind::Float ||
+                                     entry->kind == PropertySheet::Kind::Vector);
         SetValue(m_gl, u, plain ? entry->value : Vector4());
     }
 }
 
 void GlRenderer::Draw(const DrawCommand& command) {
-    if (!m_frameOpen || !command.mesh || !command.material || !command.matrices || command.instanceCount <= 0) return;
+    if (!m_frameOpen || !command.mesh || !command.material || !command.matrices || command.instanceCount <= 0)
+        return;
     const GlResources::MeshEntry* mesh = m_resources.Mesh(*command.mesh, m_frameIndex);
     if (!mesh || command.subMesh < 0 || command.subMesh >= static_cast<int>(mesh->subMeshes.size())) return;
     const GlResources::SubMesh& sub = mesh->subMeshes[static_cast<size_t>(command.subMesh)];
@@ -407,8 +425,9 @@ void GlRenderer::Draw(const DrawCommand& command) {
         const float x = m[0] * c.x + m[4] * c.y + m[8] * c.z + m[12];
         const float y = m[1] * c.x + m[5] * c.y + m[9] * c.z + m[13];
         const float z = m[2] * c.x + m[6] * c.y + m[10] * c.z + m[14];
-        const float s = std::max({m[0] * m[0] + m[1] * m[1] + m[2] * m[2], m[4] * m[4] + m[5] * m[5] + m[6] * m[6],
-                                  m[8] * m[8] + m[9] * m[9] + m[10] * m[10]});
+        const float s =
+            std::max({m[0] * m[0] + m[1] * m[1] + m[2] * m[2], m[4] * m[4] + m[5] * m[5] + m[6] * m[6],
+                      m[8] * m[8] + m[9] * m[9] + m[10] * m[10]});
         const float r = radius * std::sqrt(s);
         bool inside = true;
         for (int p = 0; p < 6 && inside; ++p) {
@@ -418,8 +437,9 @@ void GlRenderer::Draw(const DrawCommand& command) {
         std::memcpy(out, m, 16 * sizeof(float));
         out += 16;
         for (size_t k = 0; k < inputCount; ++k) {
-            const Vector4 v = arrays[k] && static_cast<size_t>(i) < arrays[k]->size() ? (*arrays[k])[static_cast<size_t>(i)]
-                                                                                     : Vector4();
+            const Vector4 v = arrays[k] && static_cast<size_t>(i) < arrays[k]->size()
+                                  ? (*arrays[k])[static_cast<size_t>(i)]
+                                  : Vector4();
             out[0] = v.x;
             out[1] = v.y;
             out[2] = v.z;
@@ -440,20 +460,23 @@ void GlRenderer::Draw(const DrawCommand& command) {
     GLenum depthFunc = CompareToGl(static_cast<int>(state.depthTest));
     if (state.depthTestProperty >= 0) {
         const auto* e = Lookup(command.properties, material, state.depthTestProperty);
-        if (e && e->kind == PropertySheet::Kind::Float) depthFunc = CompareToGl(static_cast<int>(std::lround(e->value.x)));
+        if (e && e->kind == PropertySheet::Kind::Float)
+            depthFunc = CompareToGl(static_cast<int>(std::lround(e->value.x)));
     }
     ApplyState(state, depthFunc);
 
     m_gl.BindVertexArray(mesh->vao);
     m_gl.BindBuffer(GL_ARRAY_BUFFER, m_instanceBuffer);
-    m_gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(static_cast<size_t>(visible) * stride * sizeof(float)),
+    m_gl.BufferData(GL_ARRAY_BUFFER,
+                    static_cast<GLsizeiptr>(static_cast<size_t>(visible) * stride * sizeof(float)),
                     m_instanceData.data(), GL_STREAM_DRAW);
     const GLsizei bytes = static_cast<GLsizei>(stride * sizeof(float));
     for (GLuint column = 0; column < 4; ++column) {
         const GLuint location = ATTRIBUTE_MODEL + column;
         m_gl.EnableVertexAttribArray(location);
-        m_gl.VertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, bytes,
-                                 reinterpret_cast<const void*>(static_cast<size_t>(column) * 4 * sizeof(float)));
+        m_gl.VertexAttribPointer(
+            location, 4, GL_FLOAT, GL_FALSE, bytes,
+            reinterpret_cast<const void*>(static_cast<size_t>(column) * 4 * sizeof(float)));
         m_gl.VertexAttribDivisor(location, 1);
     }
     for (size_t k = 0; k < inputCount; ++k) {
@@ -463,9 +486,10 @@ void GlRenderer::Draw(const DrawCommand& command) {
                                  reinterpret_cast<const void*>((16 + 4 * k) * sizeof(float)));
         m_gl.VertexAttribDivisor(location, 1);
     }
-    m_gl.DrawElementsInstanced(GL_TRIANGLES, sub.count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(sub.offset),
-                               visible);
-    for (size_t k = 0; k < inputCount; ++k) m_gl.DisableVertexAttribArray(static_cast<GLuint>(inputs[k].location));
+    m_gl.DrawElementsInstanced(GL_TRIANGLES, sub.count, GL_UNSIGNED_INT,
+                               reinterpret_cast<const void*>(sub.offset), visible);
+    for (size_t k = 0; k < inputCount; ++k)
+        m_gl.DisableVertexAttribArray(static_cast<GLuint>(inputs[k].location));
     ++m_stats.drawCalls;
     m_stats.instancesDrawn += visible;
 }
@@ -513,12 +537,13 @@ void GlRenderer::FlushUi() {
     m_gl.UseProgram(m_uiProgram->Id());
     m_boundProgram = m_uiProgram;
     for (const GlUniform& u : m_uiProgram->Uniforms()) {
-        if (u.builtin == GlBuiltin::ScreenSize) m_gl.Uniform2f(u.location, static_cast<float>(m_width), static_cast<float>(m_height));
+        if (u.builtin == GlBuiltin::ScreenSize)
+            m_gl.Uniform2f(u.location, static_cast<float>(m_width), static_cast<float>(m_height));
     }
     m_gl.BindVertexArray(m_uiVao);
     m_gl.BindBuffer(GL_ARRAY_BUFFER, m_uiVbo);
-    m_gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_uiVertices.size() * sizeof(float)), m_uiVertices.data(),
-                    GL_STREAM_DRAW);
+    m_gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_uiVertices.size() * sizeof(float)),
+                    m_uiVertices.data(), GL_STREAM_DRAW);
     m_gl.ActiveTexture(GL_TEXTURE0);
     for (const UiBatch& batch : m_uiBatches) {
         if (batch.clipped) {

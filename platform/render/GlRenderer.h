@@ -8,8 +8,8 @@
 #include "platform/render/Frustum.h"
 #include "platform/render/GlFunctions.h"
 #include "platform/render/GlResources.h"
-#include "platform/render/Renderer.h"
 #include "platform/render/RenderState.h"
+#include "platform/render/Renderer.h"
 
 namespace engine {
 

@@ -49,7 +49,8 @@ void GlResources::Upload(MeshEntry& entry, const engine::Mesh& mesh) {
     const auto add = [&](GLuint location, GLint components, const float* data, size_t stride) {
         sections.push_back({location, components, m_staging.size() * sizeof(float)});
         for (size_t i = 0; i < count; ++i) {
-            m_staging.insert(m_staging.end(), data + i * stride, data + i * stride + static_cast<size_t>(components));
+            m_staging.insert(m_staging.end(), data + i * stride,
+                             data + i * stride + static_cast<size_t>(components));
         }
     };
     add(ATTRIBUTE_POSITION, 3, &mesh.GetVertices()[0].x, 3);
@@ -81,8 +82,8 @@ void GlResources::Upload(MeshEntry& entry, const engine::Mesh& mesh) {
 
     m_gl.BindVertexArray(entry.vao);
     m_gl.BindBuffer(GL_ARRAY_BUFFER, entry.vbo);
-    m_gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_staging.size() * sizeof(float)), m_staging.data(),
-                    GL_STATIC_DRAW);
+    m_gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_staging.size() * sizeof(float)),
+                    m_staging.data(), GL_STATIC_DRAW);
     for (GLuint location = 0; location < ATTRIBUTE_MODEL; ++location) m_gl.DisableVertexAttribArray(location);
     for (const Section& s : sections) {
         m_gl.EnableVertexAttribArray(s.location);
@@ -90,8 +91,9 @@ void GlResources::Upload(MeshEntry& entry, const engine::Mesh& mesh) {
                                  reinterpret_cast<const void*>(s.offset));
     }
     m_gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, entry.ibo);
-    m_gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_indices.size() * sizeof(std::uint32_t)),
-                    m_indices.data(), GL_STATIC_DRAW);
+    m_gl.BufferData(GL_ELEMENT_ARRAY_BUFFER,
+                    static_cast<GLsizeiptr>(m_indices.size() * sizeof(std::uint32_t)), m_indices.data(),
+                    GL_STATIC_DRAW);
     m_gl.BindVertexArray(0);
 }
 

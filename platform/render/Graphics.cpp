@@ -21,10 +21,12 @@ void Check(const char* call, const std::shared_ptr<Mesh>& mesh, const std::share
         throw Error(std::string(call) + ": mesh '" + mesh->GetName() + "' has no sub-mesh " +
                     std::to_string(subMeshIndex));
     }
-    if (!Layers::IsValid(layer)) throw Error(std::string(call) + ": layer " + std::to_string(layer) + " is not 0..31");
+    if (!Layers::IsValid(layer))
+        throw Error(std::string(call) + ": layer " + std::to_string(layer) + " is not 0..31");
 }
 
-RenderSystem::QueuedDraw Make(const std::shared_ptr<Mesh>& mesh, int subMesh, const std::shared_ptr<Material>& material,
+RenderSystem::QueuedDraw Make(const std::shared_ptr<Mesh>& mesh, int subMesh,
+                              const std::shared_ptr<Material>& material,
                               const MaterialPropertyBlock* properties, int layer, Camera* camera) {
     RenderSystem::QueuedDraw draw;
     draw.mesh = mesh;
@@ -39,8 +41,8 @@ RenderSystem::QueuedDraw Make(const std::shared_ptr<Mesh>& mesh, int subMesh, co
 }  // namespace
 
 void Graphics::DrawMesh(const std::shared_ptr<Mesh>& mesh, const Matrix4x4& matrix,
-                        const std::shared_ptr<Material>& material, int layer, Camera* camera, int subMeshIndex,
-                        const MaterialPropertyBlock* properties) {
+                        const std::shared_ptr<Material>& material, int layer, Camera* camera,
+                        int subMeshIndex, const MaterialPropertyBlock* properties) {
     Check("DrawMesh", mesh, material, subMeshIndex, layer);
     RenderSystem::QueuedDraw draw = Make(mesh, subMeshIndex, material, properties, layer, camera);
     draw.count = 1;
@@ -48,8 +50,9 @@ void Graphics::DrawMesh(const std::shared_ptr<Mesh>& mesh, const Matrix4x4& matr
 }
 
 void Graphics::DrawMeshInstanced(const std::shared_ptr<Mesh>& mesh, int subMeshIndex,
-                                 const std::shared_ptr<Material>& material, std::span<const Matrix4x4> matrices,
-                                 int count, const MaterialPropertyBlock* properties, ShadowCastingMode, bool, int layer,
+                                 const std::shared_ptr<Material>& material,
+                                 std::span<const Matrix4x4> matrices, int count,
+                                 const MaterialPropertyBlock* properties, ShadowCastingMode, bool, int layer,
                                  Camera* camera) {
     if (count < 0) count = static_cast<int>(matrices.size());
     if (count > MAX_INSTANCES) {

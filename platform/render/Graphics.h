@@ -30,10 +30,11 @@ public:
     // The first `count` matrices (all of them when count is -1) as one instanced draw. 0 draws
     // nothing; more than MAX_INSTANCES, or more than the matrices given, throws engine::Error.
     static void DrawMeshInstanced(const std::shared_ptr<Mesh>& mesh, int subMeshIndex,
-                                  const std::shared_ptr<Material>& material, std::span<const Matrix4x4> matrices,
-                                  int count = -1, const MaterialPropertyBlock* properties = nullptr,
-                                  ShadowCastingMode castShadows = ShadowCastingMode::On, bool receiveShadows = true,
-                                  int layer = 0, Camera* camera = nullptr);
+                                  const std::shared_ptr<Material>& material,
+                                  std::span<const Matrix4x4> matrices, int count = -1,
+                                  const MaterialPropertyBlock* properties = nullptr,
+                                  ShadowCastingMode castShadows = ShadowCastingMode::On,
+                                  bool receiveShadows = true, int layer = 0, Camera* camera = nullptr);
 };
 
 }  // namespace engine

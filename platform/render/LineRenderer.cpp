@@ -48,8 +48,8 @@ void LineRenderer::SetPositionCount(int count) {
 
 void LineRenderer::SetPosition(int index, Vector3 position) {
     if (index < 0 || index >= GetPositionCount()) {
-        throw Error("line point " + std::to_string(index) + " does not exist (" + std::to_string(GetPositionCount()) +
-                    " points)");
+        throw Error("line point " + std::to_string(index) + " does not exist (" +
+                    std::to_string(GetPositionCount()) + " points)");
     }
     m_positions[static_cast<size_t>(index)] = position;
 }
@@ -85,7 +85,8 @@ void LineRenderer::Collect(DrawCollector& out, const CameraView& camera) {
     const std::vector<Vector3> points = WorldPoints();
     if (points.size() < 2) return;
     std::vector<float> along(points.size(), 0.0f);
-    for (size_t i = 1; i < points.size(); ++i) along[i] = along[i - 1] + Vector3::Distance(points[i - 1], points[i]);
+    for (size_t i = 1; i < points.size(); ++i)
+        along[i] = along[i - 1] + Vector3::Distance(points[i - 1], points[i]);
     const float length = along.back();
     const Vector3 normal = GetTransform()->GetForward();
     std::vector<Vector3> vertices;
@@ -102,9 +103,7 @@ void LineRenderer::Collect(DrawCollector& out, const CameraView& camera) {
         const float t = length > 0.0f ? along[i] / length : 0.0f;
         const float width = (m_startWidth + (m_endWidth - m_startWidth) * t) * m_widthMultiplier;
         const Color colour = Color::LerpUnclamped(m_startColor, m_endColor, t);
-        const float u = m_textureMode == LineTextureMode::Tile
-                            ? (width > 0.0f ? along[i] / width : 0.0f)
-                            : t;
+        const float u = m_textureMode == LineTextureMode::Tile ? (width > 0.0f ? along[i] / width : 0.0f) : t;
         vertices.push_back(points[i] - side * (width * 0.5f));
         vertices.push_back(points[i] + side * (width * 0.5f));
         colors.push_back(colour);

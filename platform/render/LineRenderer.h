@@ -2,6 +2,7 @@
 #include <memory>
 #include <span>
 #include <vector>
+#include "platform/engine/EnumNames.h"
 
 #include "platform/math/Color.h"
 #include "platform/math/Vector3.h"

@@ -49,7 +49,8 @@ void Material::SetFloat(std::string_view name, float value) {
 }
 float Material::GetFloat(int id) const {
     const auto* entry = FindProperty(id);
-    return entry && entry->kind != PropertySheet::Kind::Texture && entry->kind != PropertySheet::Kind::VectorArray
+    return entry && entry->kind != PropertySheet::Kind::Texture &&
+                   entry->kind != PropertySheet::Kind::VectorArray
                ? entry->value.x
                : 0.0f;
 }
@@ -66,7 +67,8 @@ void Material::SetVector(std::string_view name, Vector4 value) {
 }
 Vector4 Material::GetVector(int id) const {
     const auto* entry = FindProperty(id);
-    return entry && entry->kind != PropertySheet::Kind::Texture && entry->kind != PropertySheet::Kind::VectorArray
+    return entry && entry->kind != PropertySheet::Kind::Texture &&
+                   entry->kind != PropertySheet::Kind::VectorArray
                ? entry->value
                : Vector4();
 }
@@ -98,7 +100,7 @@ void Material::SetVectorArray(std::string_view name, std::vector<Vector4> values
 std::vector<Vector4> Material::GetVectorArray(int id) const {
     const auto* entry = FindProperty(id);
     return entry && entry->kind == PropertySheet::Kind::VectorArray && entry->array ? *entry->array
-                                                                                   : std::vector<Vector4>();
+                                                                                    : std::vector<Vector4>();
 }
 std::vector<Vector4> Material::GetVectorArray(std::string_view name) const {
     return GetVectorArray(Shader::PropertyToID(name));
@@ -106,9 +108,9 @@ std::vector<Vector4> Material::GetVectorArray(std::string_view name) const {
 
 void Material::SetTexture(int id, std::shared_ptr<Texture2D> texture) {
     const auto* fallback = m_shader->Defaults().Find(id);
-    m_properties.SetTexture(id, std::move(texture),
-                            fallback && fallback->kind == PropertySheet::Kind::Texture ? fallback->value
-                                                                                         : Vector4(1, 1, 1, 1));
+    m_properties.SetTexture(
+        id, std::move(texture),
+        fallback && fallback->kind == PropertySheet::Kind::Texture ? fallback->value : Vector4(1, 1, 1, 1));
     ++m_version;
 }
 void Material::SetTexture(std::string_view name, std::shared_ptr<Texture2D> texture) {

@@ -106,7 +106,8 @@ void Property(Material& material, const std::string& name, const Json& value) {
     } else if (kind == "vectors") {
         if (!v.is_array()) throw Error(where + ": a list of vectors");
         std::vector<Vector4> values;
-        for (size_t i = 0; i < v.size(); ++i) values.push_back(Four(v[i], where + "[" + std::to_string(i) + "]"));
+        for (size_t i = 0; i < v.size(); ++i)
+            values.push_back(Four(v[i], where + "[" + std::to_string(i) + "]"));
         material.SetVectorArray(id, std::move(values));
     } else if (kind == "texture") {
         if (v.is_null()) {

@@ -22,7 +22,8 @@ public:
 //     "stencil": { "ref": 1, "compare": "always", "pass": "replace", "fail": "keep", "depthFail": "keep",
 //                  "readMask": 255, "writeMask": 255 },
 //     "properties": { "_Glossiness": 0.5, "_BaseColor": { "color": [1, 1, 1, 1] } (or "#RRGGBB"),
-//                     "PlayerPos": { "vector": [0, 0, 0, 0] }, "_MainTex": { "texture": "Render/Textures/X" },
+//                     "PlayerPos": { "vector": [0, 0, 0, 0] }, "_MainTex": { "texture": "Render/Textures/X"
+//                     },
 //                     "_Offsets": { "vectors": [[0, 0, 0, 0], ...] } } }
 // Throws MissingReference for a shader or texture that is not there, engine::Error for the rest.
 std::shared_ptr<Material> ReadMaterialFile(std::string_view text, const std::string& name);

@@ -180,7 +180,8 @@ void Mesh::RecalculateBounds() {
 }
 
 const std::string& Mesh::GetBlendShapeName(int shape) const {
-    if (shape < 0 || shape >= GetBlendShapeCount()) throw Error("blend shape " + std::to_string(shape) + " does not exist");
+    if (shape < 0 || shape >= GetBlendShapeCount())
+        throw Error("blend shape " + std::to_string(shape) + " does not exist");
     return m_blendShapes[static_cast<size_t>(shape)].name;
 }
 
@@ -192,7 +193,8 @@ int Mesh::GetBlendShapeIndex(const std::string& name) const {
 }
 
 int Mesh::GetBlendShapeFrameCount(int shape) const {
-    if (shape < 0 || shape >= GetBlendShapeCount()) throw Error("blend shape " + std::to_string(shape) + " does not exist");
+    if (shape < 0 || shape >= GetBlendShapeCount())
+        throw Error("blend shape " + std::to_string(shape) + " does not exist");
     return static_cast<int>(m_blendShapes[static_cast<size_t>(shape)].frames.size());
 }
 
@@ -215,7 +217,8 @@ void Mesh::AddBlendShapeFrame(const std::string& name, float weight, std::vector
     if (!shape.frames.empty() && !(weight > shape.frames.back().weight)) {
         throw Error("blend shape '" + name + "': frame weights must grow");
     }
-    shape.frames.push_back({weight, std::move(deltaVertices), std::move(deltaNormals), std::move(deltaTangents)});
+    shape.frames.push_back(
+        {weight, std::move(deltaVertices), std::move(deltaNormals), std::move(deltaTangents)});
     Changed();
 }
 

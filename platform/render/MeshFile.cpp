@@ -18,7 +18,8 @@ float Float(const Json& j, const std::string& where) {
 }
 
 // A list of points of exactly `minimum`..`maximum` numbers each, padded into Vector4.
-std::vector<Vector4> Points(const Json& j, const std::string& where, int minimum, int maximum, int& dimension) {
+std::vector<Vector4> Points(const Json& j, const std::string& where, int minimum, int maximum,
+                            int& dimension) {
     if (!j.is_array()) throw Error(where + ": expected a list");
     std::vector<Vector4> out;
     out.reserve(j.size());
@@ -31,7 +32,8 @@ std::vector<Vector4> Points(const Json& j, const std::string& where, int minimum
                         (minimum == maximum ? "" : " to " + std::to_string(maximum)) + " numbers");
         }
         if (dimension == 0) dimension = static_cast<int>(p.size());
-        if (static_cast<int>(p.size()) != dimension) throw Error(at + ": every entry has the same number of values");
+        if (static_cast<int>(p.size()) != dimension)
+            throw Error(at + ": every entry has the same number of values");
         Vector4 v;
         for (size_t k = 0; k < p.size(); ++k) v[static_cast<int>(k)] = Float(p[k], at);
         out.push_back(v);
@@ -59,7 +61,9 @@ std::vector<int> Indices(const Json& j, const std::string& where) {
 
 std::shared_ptr<Mesh> Primitive(const Json& p) {
     if (!p.is_object() || !p.contains("type") || !p["type"].is_string()) {
-        throw Error("primitive: expected { \"type\": \"box\" | \"quad\" | \"cylinder\" | \"sphere\" | \"capsule\", ... }");
+        throw Error(
+            "primitive: expected { \"type\": \"box\" | \"quad\" | \"cylinder\" | \"sphere\" | \"capsule\", "
+            "... }");
     }
     const std::string type = p["type"].get<std::string>();
     const auto number = [&](const char* key, float fallback) {
@@ -73,7 +77,8 @@ std::shared_ptr<Mesh> Primitive(const Json& p) {
     if (type == "box") {
         int dimension = 0;
         Vector3 size(1, 1, 1);
-        if (p.contains("size")) size = Vector3(Points(Json::array({p["size"]}), "primitive.size", 3, 3, dimension)[0]);
+        if (p.contains("size"))
+            size = Vector3(Points(Json::array({p["size"]}), "primitive.size", 3, 3, dimension)[0]);
         return MeshPrimitives::Box(size);
     }
     if (type == "quad") {
@@ -85,8 +90,11 @@ std::shared_ptr<Mesh> Primitive(const Json& p) {
         }
         return MeshPrimitives::Quad(size);
     }
-    if (type == "cylinder") return MeshPrimitives::Cylinder(number("radius", 0.5f), number("height", 2.0f), count("segments", 16));
-    if (type == "sphere") return MeshPrimitives::Sphere(number("radius", 0.5f), count("segments", 16), count("rings", 8));
+    if (type == "cylinder")
+        return MeshPrimitives::Cylinder(number("radius", 0.5f), number("height", 2.0f),
+                                        count("segments", 16));
+    if (type == "sphere")
+        return MeshPrimitives::Sphere(number("radius", 0.5f), count("segments", 16), count("rings", 8));
     if (type == "capsule") {
         return MeshPrimitives::Capsule(number("radius", 0.5f), number("height", 2.0f), count("segments", 16),
                                        count("rings", 8));
@@ -103,8 +111,9 @@ std::shared_ptr<Mesh> ReadMeshFile(std::string_view text) {
         throw Error(std::string("not valid JSON: ") + e.what());
     }
     if (!document.is_object()) throw Error("a mesh file is an object");
-    static const std::set<std::string> KNOWN = {"name", "primitive", "vertices", "normals", "colors", "uv0", "uv1",
-                                                "uv2", "uv3", "triangles", "subMeshes", "blendShapes"};
+    static const std::set<std::string> KNOWN = {"name",   "primitive", "vertices",  "normals",
+                                                "colors", "uv0",       "uv1",       "uv2",
+                                                "uv3",    "triangles", "subMeshes", "blendShapes"};
     for (auto it = document.begin(); it != document.end(); ++it) {
         if (!KNOWN.count(it.key())) throw Error("unknown member \"" + it.key() + "\"");
     }
@@ -119,8 +128,8 @@ std::shared_ptr<Mesh> ReadMeshFile(std::string_view text) {
         const size_t count = static_cast<size_t>(mesh->GetVertexCount());
         const auto sameCount = [&](size_t size, const char* what) {
             if (size != count) {
-                throw Error(std::string(what) + ": " + std::to_string(size) + " entries for " + std::to_string(count) +
-                            " vertices");
+                throw Error(std::string(what) + ": " + std::to_string(size) + " entries for " +
+                            std::to_string(count) + " vertices");
             }
         };
         if (document.contains("colors")) {
@@ -159,7 +168,8 @@ std::shared_ptr<Mesh> ReadMeshFile(std::string_view text) {
                 if (!lists.is_array() || lists.empty()) throw Error("subMeshes: a list of index lists");
                 mesh->SetSubMeshCount(static_cast<int>(lists.size()));
                 for (size_t i = 0; i < lists.size(); ++i) {
-                    mesh->SetTriangles(Indices(lists[i], "subMeshes[" + std::to_string(i) + "]"), static_cast<int>(i));
+                    mesh->SetTriangles(Indices(lists[i], "subMeshes[" + std::to_string(i) + "]"),
+                                       static_cast<int>(i));
                 }
             } else if (document.contains("triangles")) {
                 mesh->SetTriangles(Indices(document["triangles"], "triangles"), 0);
@@ -180,14 +190,16 @@ std::shared_ptr<Mesh> ReadMeshFile(std::string_view text) {
             for (size_t i = 0; i < shapes.size(); ++i) {
                 const std::string where = "blendShapes[" + std::to_string(i) + "]";
                 const Json& s = shapes[i];
-                if (!s.is_object() || !s.contains("name") || !s["name"].is_string() || !s.contains("vertices")) {
+                if (!s.is_object() || !s.contains("name") || !s["name"].is_string() ||
+                    !s.contains("vertices")) {
                     throw Error(where + ": { \"name\": ..., \"vertices\": [...], \"normals\": [...] }");
                 }
                 std::vector<Vector3> dv = Points3(s["vertices"], where + ".vertices");
                 std::vector<Vector3> dn;
                 if (s.contains("normals")) dn = Points3(s["normals"], where + ".normals");
                 try {
-                    mesh->AddBlendShapeFrame(s["name"].get<std::string>(), 100.0f, std::move(dv), std::move(dn));
+                    mesh->AddBlendShapeFrame(s["name"].get<std::string>(), 100.0f, std::move(dv),
+                                             std::move(dn));
                 } catch (const Error& e) {
                     throw Error(where + ": " + e.what());
                 }

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/TypeOf.h"
 
 namespace engine {
 

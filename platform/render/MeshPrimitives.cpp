@@ -22,8 +22,9 @@ public:
         return static_cast<int>(m_positions.size()) - 1;
     }
     void Triangle(int a, int b, int c) {
-        const Vector3 face = Vector3::Cross(m_positions[static_cast<size_t>(b)] - m_positions[static_cast<size_t>(a)],
-                                            m_positions[static_cast<size_t>(c)] - m_positions[static_cast<size_t>(a)]);
+        const Vector3 face =
+            Vector3::Cross(m_positions[static_cast<size_t>(b)] - m_positions[static_cast<size_t>(a)],
+                           m_positions[static_cast<size_t>(c)] - m_positions[static_cast<size_t>(a)]);
         if (face.SqrMagnitude() < 1e-14f) return;  // degenerate (at a pole)
         const Vector3 normal = m_normals[static_cast<size_t>(a)] + m_normals[static_cast<size_t>(b)] +
                                m_normals[static_cast<size_t>(c)];
@@ -92,8 +93,8 @@ std::shared_ptr<Mesh> Round(const char* name, float radius, float halfGap, int s
             Ring(b, current, ringRadius, -halfGap, Vector3::zero, 1.0f, (radius) / totalHeight, segments);
             if (!previous.empty()) Strip(b, previous, current);
             previous = current;
-            Ring(b, current, ringRadius, halfGap, Vector3::zero, 1.0f, (radius + 2.0f * halfGap) / totalHeight,
-                 segments);
+            Ring(b, current, ringRadius, halfGap, Vector3::zero, 1.0f,
+                 (radius + 2.0f * halfGap) / totalHeight, segments);
             Strip(b, previous, current);
             previous = current;
             continue;
@@ -157,7 +158,8 @@ std::shared_ptr<Mesh> MeshPrimitives::Cylinder(float radius, float height, int s
             const float c = std::cos(angle), s = std::sin(angle);
             rim.push_back(b.Add({c * radius, y, s * radius}, n, {0.5f + 0.5f * c, 0.5f + 0.5f * s}));
         }
-        for (int j = 0; j < segments; ++j) b.Triangle(centre, rim[static_cast<size_t>(j)], rim[static_cast<size_t>(j + 1)]);
+        for (int j = 0; j < segments; ++j)
+            b.Triangle(centre, rim[static_cast<size_t>(j)], rim[static_cast<size_t>(j + 1)]);
     }
     return b.Build("Cylinder");
 }

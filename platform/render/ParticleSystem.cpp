@@ -146,7 +146,9 @@ void ParticleSystem::Emit(int count) {
 }
 
 bool ParticleSystem::IsAlive(bool withChildren) const {
-    const auto alive = [](const ParticleSystem* s) { return s->m_state != State::Stopped || !s->m_particles.empty(); };
+    const auto alive = [](const ParticleSystem* s) {
+        return s->m_state != State::Stopped || !s->m_particles.empty();
+    };
     if (!withChildren) return alive(this);
     for (const ParticleSystem* system : GetComponentsInChildren<ParticleSystem>(false)) {
         if (alive(system)) return true;
@@ -267,7 +269,8 @@ void ParticleSystem::DeliverStopped() {
 }
 
 Vector3 ParticleSystem::ToWorld(Vector3 position) const {
-    return m_simulationSpace == ParticleSimulationSpace::Local ? GetTransform()->TransformPoint(position) : position;
+    return m_simulationSpace == ParticleSimulationSpace::Local ? GetTransform()->TransformPoint(position)
+                                                               : position;
 }
 
 bool ParticleSystem::GetWorldBounds(Bounds& out) const {
@@ -294,8 +297,8 @@ void ParticleSystem::Collect(DrawCollector& out, const CameraView& camera) {
     colors.reserve(m_particles.size() * 4);
     uvs.reserve(m_particles.size() * 4);
     triangles.reserve(m_particles.size() * 6);
-    const Vector3 scale = m_simulationSpace == ParticleSimulationSpace::Local ? GetTransform()->GetLossyScale()
-                                                                              : Vector3::one;
+    const Vector3 scale =
+        m_simulationSpace == ParticleSimulationSpace::Local ? GetTransform()->GetLossyScale() : Vector3::one;
     const float sizeScale = (std::fabs(scale.x) + std::fabs(scale.y) + std::fabs(scale.z)) / 3.0f;
     for (const Particle& p : m_particles) {
         const float t = Mathf::Clamp01(p.age / p.lifetime);

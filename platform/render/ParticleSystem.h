@@ -3,6 +3,7 @@
 #include <memory>
 #include <span>
 #include <vector>
+#include "platform/engine/EnumNames.h"
 
 #include "platform/engine/Event.h"
 #include "platform/math/Color.h"

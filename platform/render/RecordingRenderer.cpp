@@ -19,7 +19,7 @@ void RecordingRenderer::BeginCamera(const CameraView& camera) {
 }
 
 void RecordingRenderer::Draw(const DrawCommand& command) {
-    RecordingRenderer::Draw draw;
+    DrawRecord draw;
     draw.camera = static_cast<int>(m_current.cameras.size()) - 1;
     draw.mesh = command.mesh;
     draw.meshName = command.mesh ? command.mesh->GetName() : std::string();

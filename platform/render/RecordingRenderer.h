@@ -13,7 +13,7 @@ class PropertySheet;
 // arguments, for tests (and for runs without a picture).
 class RecordingRenderer : public Renderer {
 public:
-    struct Draw {
+    struct DrawRecord {
         int camera = -1;  // index into the frame's cameras
         const Mesh* mesh = nullptr;
         std::string meshName;
@@ -28,15 +28,15 @@ public:
         std::shared_ptr<const PropertySheet> properties;
         int layer = 0;
     };
-    struct UiDraw {
+    struct UiRecord {
         UiQuad quad;
         std::string textureName;
     };
     struct Frame {
         FrameInfo info;
         std::vector<CameraView> cameras;
-        std::vector<Draw> draws;
-        std::vector<UiDraw> ui;
+        std::vector<DrawRecord> draws;
+        std::vector<UiRecord> ui;
     };
 
     void BeginFrame(const FrameInfo& frame) override;

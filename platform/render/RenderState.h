@@ -9,10 +9,27 @@ enum class BlendMode { Opaque, Alpha, Additive, Premultiplied };
 enum class CullMode { Back, Front, Off };
 // Comparison codes as materials store them in a float property (the outline's "_ZTest"): 8 always,
 // 4 less-or-equal, 5 greater...
-enum class CompareFunction { Disabled = 0, Never = 1, Less = 2, Equal = 3, LessEqual = 4, Greater = 5, NotEqual = 6,
-                             GreaterEqual = 7, Always = 8 };
-enum class StencilOp { Keep, Zero, Replace, IncrementSaturate, DecrementSaturate, Invert, IncrementWrap,
-                       DecrementWrap };
+enum class CompareFunction {
+    Disabled = 0,
+    Never = 1,
+    Less = 2,
+    Equal = 3,
+    LessEqual = 4,
+    Greater = 5,
+    NotEqual = 6,
+    GreaterEqual = 7,
+    Always = 8
+};
+enum class StencilOp {
+    Keep,
+    Zero,
+    Replace,
+    IncrementSaturate,
+    DecrementSaturate,
+    Invert,
+    IncrementWrap,
+    DecrementWrap
+};
 
 struct StencilState {
     bool enabled = false;

@@ -59,12 +59,14 @@ void RenderSystem::AddRenderer(RendererComponent* renderer) {
 
 void RenderSystem::RemoveRenderer(RendererComponent* renderer) {
     const int index = renderer->RegistryIndex();
-    if (index < 0 || index >= static_cast<int>(m_renderers.size()) || m_renderers[static_cast<size_t>(index)] != renderer) {
+    if (index < 0 || index >= static_cast<int>(m_renderers.size()) ||
+        m_renderers[static_cast<size_t>(index)] != renderer) {
         return;
     }
     // Order among renderers is kept: it is the draw order of equal draws.
     m_renderers.erase(m_renderers.begin() + index);
-    for (size_t i = static_cast<size_t>(index); i < m_renderers.size(); ++i) m_renderers[i]->SetRegistryIndex(static_cast<int>(i));
+    for (size_t i = static_cast<size_t>(index); i < m_renderers.size(); ++i)
+        m_renderers[i]->SetRegistryIndex(static_cast<int>(i));
     renderer->SetRegistryIndex(-1);
 }
 

@@ -30,9 +30,9 @@ enum class ClearFlags { SolidColor, Depth, Nothing };
 
 // The light and time every shader may read.
 struct FrameInfo {
-    int width = 0;   // frame size in pixels
+    int width = 0;  // frame size in pixels
     int height = 0;
-    float time = 0.0f;                      // game time in seconds
+    float time = 0.0f;                          // game time in seconds
     Vector3 lightDirection{0.0f, -1.0f, 0.0f};  // the direction the main light shines in
     Color lightColor{1.0f, 1.0f, 1.0f, 1.0f};
     Color ambientColor{0.35f, 0.35f, 0.4f, 1.0f};
@@ -40,9 +40,9 @@ struct FrameInfo {
 
 // One camera's pass.
 struct CameraView {
-    Rect pixelRect;          // viewport in frame pixels, bottom left origin
-    Matrix4x4 view;          // world to view space (x right, y up, z forward)
-    Matrix4x4 projection;    // view space to OpenGL clip space
+    Rect pixelRect;        // viewport in frame pixels, bottom left origin
+    Matrix4x4 view;        // world to view space (x right, y up, z forward)
+    Matrix4x4 projection;  // view space to OpenGL clip space
     Matrix4x4 viewProjection;
     Vector3 position;
     ClearFlags clearFlags = ClearFlags::SolidColor;

@@ -51,8 +51,8 @@ void ReadProperty(PropertySheet& defaults, const std::vector<std::string>& words
         defaults.SetFloat(id, Number(words[3], where));
     } else if (kind == "vector" || kind == "color") {
         if (words.size() != 7) throw Error(where + ": a " + kind + " property has four defaults");
-        defaults.SetVector(id, Vector4(Number(words[3], where), Number(words[4], where), Number(words[5], where),
-                                       Number(words[6], where)));
+        defaults.SetVector(id, Vector4(Number(words[3], where), Number(words[4], where),
+                                       Number(words[5], where), Number(words[6], where)));
     } else if (kind == "texture") {
         const std::string which = words.size() > 3 ? words[3] : "white";
         Vector4 colour;
@@ -103,7 +103,7 @@ std::string Shader::PropertyName(int id) {
     PropertyIds& ids = Ids();
     std::lock_guard lock(ids.mutex);
     return id >= 0 && id < static_cast<int>(ids.names.size()) ? ids.names[static_cast<size_t>(id)]
-                                                               : std::string();
+                                                              : std::string();
 }
 
 Shader::Shader() : m_uid(NextRenderUid()) {}
@@ -131,10 +131,12 @@ std::shared_ptr<Shader> Shader::FromSource(std::string name, std::string_view te
             (vertex ? sawVertex : sawFragment) = true;
             section = vertex ? Section::Vertex : Section::Fragment;
             // Compiler messages then name the file's own line numbers.
-            (vertex ? shader->m_vertex : shader->m_fragment) = "#line " + std::to_string(lineNumber + 1) + "\n";
+            (vertex ? shader->m_vertex : shader->m_fragment) =
+                "#line " + std::to_string(lineNumber + 1) + "\n";
             continue;
         }
-        if (!words.empty() && words[0] == "#version") throw Error(where + ": leave #version out (it is 330 core)");
+        if (!words.empty() && words[0] == "#version")
+            throw Error(where + ": leave #version out (it is 330 core)");
         if (section == Section::Vertex) {
             shader->m_vertex += line + "\n";
         } else if (section == Section::Fragment) {

@@ -73,7 +73,8 @@ void SpriteRenderer::Collect(DrawCollector& out, const CameraView&) {
     m_values.SetTexture(MAIN_TEX, m_sprite->GetTexture());
     const Color tint = material->GetColor(MAIN_COLOR) * m_color;
     m_values.SetVector(MAIN_COLOR, Vector4(tint.r, tint.g, tint.b, tint.a));
-    out.Add(*m_quad, 0, *material, GetTransform()->GetLocalToWorldMatrix(), &m_values, GetGameObject()->GetLayer());
+    out.Add(*m_quad, 0, *material, GetTransform()->GetLocalToWorldMatrix(), &m_values,
+            GetGameObject()->GetLayer());
 }
 
 }  // namespace engine

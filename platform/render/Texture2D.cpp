@@ -18,7 +18,8 @@ constexpr int MAX_SIDE = 16384;
 
 void CheckSize(int width, int height) {
     if (width <= 0 || height <= 0 || width > MAX_SIDE || height > MAX_SIDE) {
-        throw Error("texture size " + std::to_string(width) + "x" + std::to_string(height) + " is not allowed");
+        throw Error("texture size " + std::to_string(width) + "x" + std::to_string(height) +
+                    " is not allowed");
     }
 }
 }  // namespace
@@ -116,7 +117,8 @@ void Texture2D::SetPixels(const std::vector<Color>& colors) {
 }
 
 void Texture2D::SetPixels32(const std::vector<Color32>& colors) {
-    if (colors.size() != m_pixels.size()) throw Error("SetPixels32: the list does not match the texture size");
+    if (colors.size() != m_pixels.size())
+        throw Error("SetPixels32: the list does not match the texture size");
     m_pixels = colors;
 }
 

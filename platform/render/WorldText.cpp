@@ -81,8 +81,8 @@ float WorldText::GetPreferredHeight() const {
 void WorldText::Rebuild() {
     m_dirty = false;
     const std::string shown = m_richText ? StripTags(m_text) : m_text;
-    m_texture = GetWorld()->Service<FontCache>().Rasterize(shown, m_fontSize, m_alignment,
-                                                           m_fontPath.empty() ? FontCache::DEFAULT_FONT : m_fontPath);
+    m_texture = GetWorld()->Service<FontCache>().Rasterize(
+        shown, m_fontSize, m_alignment, m_fontPath.empty() ? FontCache::DEFAULT_FONT : m_fontPath);
     if (!m_texture) return;
     if (!m_quad) m_quad = std::make_shared<Mesh>();
     const float w = GetPreferredWidth(), h = GetPreferredHeight();
@@ -112,7 +112,8 @@ void WorldText::Collect(DrawCollector& out, const CameraView&) {
     m_values.SetTexture(MAIN_TEX, m_texture);
     const Color tint = material->GetColor(MAIN_COLOR) * m_color;
     m_values.SetVector(MAIN_COLOR, Vector4(tint.r, tint.g, tint.b, tint.a));
-    out.Add(*m_quad, 0, *material, GetTransform()->GetLocalToWorldMatrix(), &m_values, GetGameObject()->GetLayer());
+    out.Add(*m_quad, 0, *material, GetTransform()->GetLocalToWorldMatrix(), &m_values,
+            GetGameObject()->GetLayer());
 }
 
 }  // namespace engine

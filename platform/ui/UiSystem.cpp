@@ -15,6 +15,8 @@
 namespace engine {
 
 UiSystem::UiSystem(World& world) : m_world(world) {
+    // The render system opens each frame the UI draws into; make sure it is there first.
+    Renderer::Of(m_world);
     m_world.AddSystem(this, RENDER_ORDER);
 }
 

@@ -33,7 +33,8 @@ constexpr AnalyticValueType ValueTypeOf() {
     } else if constexpr (std::is_same_v<T, double>) {
         return AnalyticValueType::DOUBLE;
     } else {
-        static_assert(std::is_same_v<T, bool>, "an analytics value is text, int32, int64, float, double or bool");
+        static_assert(std::is_same_v<T, bool>,
+                      "an analytics value is text, int32, int64, float, double or bool");
         return AnalyticValueType::BOOL;
     }
 }

@@ -22,8 +22,8 @@ const AnalyticValue* ParameterTable::Find(std::string_view key) const {
 }
 
 bool ParameterTable::Erase(std::string_view key) {
-    const auto found =
-        std::find_if(m_entries.begin(), m_entries.end(), [key](const Entry& entry) { return entry.first == key; });
+    const auto found = std::find_if(m_entries.begin(), m_entries.end(),
+                                    [key](const Entry& entry) { return entry.first == key; });
     if (found == m_entries.end()) return false;
     m_entries.erase(found);
     return true;

@@ -62,7 +62,9 @@ TEST_F(AuthoredPhysicsTest, ASceneAuthorsBodiesCollidersAndMasks) {
     Step(1, 0.02);
     EXPECT_THAT(Take(), ::testing::ElementsAre("Blade enter Zombie"));
     engine::Collider2D* found[20] = {};
-    EXPECT_EQ(engine::Physics2D::OverlapCircle({0.0f, 0.0f}, 5.0f, found, 20, car->GetComponent<MaskHolder>()->m_mask), 1);
+    EXPECT_EQ(engine::Physics2D::OverlapCircle({0.0f, 0.0f}, 5.0f, found, 20,
+                                               car->GetComponent<MaskHolder>()->m_mask),
+              1);
 }
 
 struct BadScene {
@@ -83,22 +85,29 @@ TEST_P(BadAuthoredCollider, FailsTheLoadNamingTheProblem) {
 INSTANTIATE_TEST_SUITE_P(
     Scenes, BadAuthoredCollider,
     ::testing::Values(
-        BadScene{"LayerAbove15",
-                 R"({"name": "Thing", "layer": 20, "components": [{"type": "BoxCollider2D", "fields": {"m_size": [1, 1]}}]})",
-                 "layer from 0 to 15, not 20"},
-        BadScene{"NegativeSize", R"({"name": "Thing", "components": [{"type": "BoxCollider2D", "fields": {"m_size": [-1, 1]}}]})",
-                 "must not be negative"},
-        BadScene{"NegativeRadius",
-                 R"({"name": "Thing", "components": [{"type": "CircleCollider2D", "fields": {"m_radius": -2}}]})",
-                 "must not be negative"},
-        BadScene{"UnknownMaskLayer",
-                 R"({"name": "Thing", "components": [{"type": "MaskHolder", "fields": {"m_mask": ["Nowhere"]}}]})",
-                 "unknown layer 'Nowhere'"},
-        BadScene{"MaskAsNumber", R"({"name": "Thing", "components": [{"type": "MaskHolder", "fields": {"m_mask": 3}}]})",
+        BadScene{
+            "LayerAbove15",
+            R"({"name": "Thing", "layer": 20, "components": [{"type": "BoxCollider2D", "fields": {"m_size": [1, 1]}}]})",
+            "layer from 0 to 15, not 20"},
+        BadScene{
+            "NegativeSize",
+            R"({"name": "Thing", "components": [{"type": "BoxCollider2D", "fields": {"m_size": [-1, 1]}}]})",
+            "must not be negative"},
+        BadScene{
+            "NegativeRadius",
+            R"({"name": "Thing", "components": [{"type": "CircleCollider2D", "fields": {"m_radius": -2}}]})",
+            "must not be negative"},
+        BadScene{
+            "UnknownMaskLayer",
+            R"({"name": "Thing", "components": [{"type": "MaskHolder", "fields": {"m_mask": ["Nowhere"]}}]})",
+            "unknown layer 'Nowhere'"},
+        BadScene{"MaskAsNumber",
+                 R"({"name": "Thing", "components": [{"type": "MaskHolder", "fields": {"m_mask": 3}}]})",
                  "list of layer names"},
-        BadScene{"UnknownBodyType",
-                 R"({"name": "Thing", "components": [{"type": "Rigidbody2D", "fields": {"m_bodyType": "Floating"}}]})",
-                 "unknown value 'Floating'"}),
+        BadScene{
+            "UnknownBodyType",
+            R"({"name": "Thing", "components": [{"type": "Rigidbody2D", "fields": {"m_bodyType": "Floating"}}]})",
+            "unknown value 'Floating'"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AuthoredPhysicsTest, AColliderMadeAtRunTimeOnALayerAbove15IsSwitchedOff) {

@@ -45,9 +45,9 @@ TEST_F(PhysicsTest, DispatchRunsExitsThenEntersThenStaysInFirstTouchOrder) {
 struct LeaveCase {
     const char* name;
     std::function<void(GameObject* zombie)> leave;
-    int framesToExit;               // frames until the blade's exit
-    const char* bladeExit;          // what the blade hears
-    bool zombieHearsExit;           // the zombie's own object is still there and active
+    int framesToExit;       // frames until the blade's exit
+    const char* bladeExit;  // what the blade hears
+    bool zombieHearsExit;   // the zombie's own object is still there and active
 };
 
 class ColliderLeaving : public PhysicsTest, public ::testing::WithParamInterface<LeaveCase> {};
@@ -79,8 +79,9 @@ TEST_P(ColliderLeaving, ExitsAtTheNextDispatchAndNothingReachesWhatIsGone) {
 INSTANTIATE_TEST_SUITE_P(
     Leaving, ColliderLeaving,
     ::testing::Values(
-        LeaveCase{"ColliderDisabled", [](GameObject* z) { z->GetComponent<engine::Collider2D>()->SetEnabled(false); },
-                  1, "Blade exit Z", true},
+        LeaveCase{"ColliderDisabled",
+                  [](GameObject* z) { z->GetComponent<engine::Collider2D>()->SetEnabled(false); }, 1,
+                  "Blade exit Z", true},
         LeaveCase{"ObjectDeactivated", [](GameObject* z) { z->SetActive(false); }, 1, "Blade exit Z", false},
         LeaveCase{"ParentDeactivated",
                   [](GameObject* z) {
@@ -89,13 +90,15 @@ INSTANTIATE_TEST_SUITE_P(
                       parent->SetActive(false);
                   },
                   1, "Blade exit Z", false},
-        LeaveCase{"ColliderDestroyedAtOnce",
-                  [](GameObject* z) { engine::Object::DestroyImmediate(z->GetComponent<engine::Collider2D>()); }, 1,
-                  "Blade exit null", true},
+        LeaveCase{
+            "ColliderDestroyedAtOnce",
+            [](GameObject* z) { engine::Object::DestroyImmediate(z->GetComponent<engine::Collider2D>()); }, 1,
+            "Blade exit null", true},
         LeaveCase{"ObjectDestroyedAtOnce", [](GameObject* z) { engine::Object::DestroyImmediate(z); }, 1,
                   "Blade exit null", false},
         // A deferred destroy completes in the destroy step of the next frame, after its fixed step.
-        LeaveCase{"ObjectDestroyed", [](GameObject* z) { engine::Object::Destroy(z); }, 2, "Blade exit null", false}),
+        LeaveCase{"ObjectDestroyed", [](GameObject* z) { engine::Object::Destroy(z); }, 2, "Blade exit null",
+                  false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PhysicsTest, TheBodySideLeavingEndsTheTouchesOfAllItsColliders) {
@@ -138,8 +141,8 @@ TEST_F(PhysicsTest, RebuiltFixturesKeepTheirTouches) {
     Steps(1);
     car->GetTransform()->SetPosition({0.2f, 0.0f, 0.0f});  // the body moved from outside
     Steps(1);
-    EXPECT_THAT(Take(), ElementsAre("Blade stay Z", "Blade stay Z", "Blade stay Z", "Blade stay Z", "Blade stay Z",
-                                    "Blade stay Z"));
+    EXPECT_THAT(Take(), ElementsAre("Blade stay Z", "Blade stay Z", "Blade stay Z", "Blade stay Z",
+                                    "Blade stay Z", "Blade stay Z"));
     // A rebuild that no longer touches is an ordinary exit.
     trigger->SetSize({0.0f, 0.0f});
     trigger->GetTransform()->SetLocalPosition({-3.0f, 0.0f, 0.0f});
@@ -169,7 +172,8 @@ TEST_F(PhysicsTest, ColliderSizeFollowsWorldScaleAndBodiesWriteTheirPoseBack) {
     const engine::Vector3 p = car->GetTransform()->GetPosition();
     EXPECT_NEAR(p.x, 1.0f, 1e-3f);
     EXPECT_NEAR(p.y, 8.0f, 1e-3f);
-    EXPECT_NEAR(car->GetTransform()->GetEulerAngles().z, 88.0f, 2.0f);  // 90 degrees/s, slowed by angular drag
+    EXPECT_NEAR(car->GetTransform()->GetEulerAngles().z, 88.0f,
+                2.0f);  // 90 degrees/s, slowed by angular drag
     EXPECT_NEAR(car->GetRotation(), car->GetTransform()->GetEulerAngles().z, 1e-2f);
 }
 

@@ -28,7 +28,8 @@ TEST_F(PhysicsTest, CarDrivesThroughZombiesItsBladeTriggersOnAndStopsAtAWall) {
     engine::Rigidbody2D* car = Car({0.0f, 0.0f});
     Record(car->GetGameObject());
     Record(car->GetTransform()->Find("Blade")->GetGameObject());
-    for (int i = 0; i < 3; ++i) Record(Zombie("Z" + std::to_string(i + 1), {3.0f + 3.0f * i, 0.0f})->GetGameObject());
+    for (int i = 0; i < 3; ++i)
+        Record(Zombie("Z" + std::to_string(i + 1), {3.0f + 3.0f * i, 0.0f})->GetGameObject());
     auto* wall = engine::GameObject::Create("Wall");
     wall->SetLayer(Layer("Wall"));
     wall->GetTransform()->SetPosition({14.0f, 0.0f, 0.0f});
@@ -82,7 +83,8 @@ TEST_F(PhysicsTest, QueriesFindCollidersThroughTheirMaskIgnoringTheMatrix) {
     EXPECT_EQ(found[0]->GetName(), "Z2");
 
     Collider2D* around[100] = {};
-    EXPECT_EQ(Physics2D::OverlapCircle({0.0f, 1.4f}, 1.0f, around, 100, Mask("Zombie")), 1);  // exact, not AABB
+    EXPECT_EQ(Physics2D::OverlapCircle({0.0f, 1.4f}, 1.0f, around, 100, Mask("Zombie")),
+              1);  // exact, not AABB
     EXPECT_EQ(Physics2D::OverlapCircle({1.0f, 1.4f}, 1.0f, around, 100, Mask("Zombie")), 0);
 
     const auto hit = Physics2D::Raycast({-10.0f, 0.0f}, {1.0f, 0.0f}, 100.0f, Mask("Zombie"));
@@ -92,7 +94,8 @@ TEST_F(PhysicsTest, QueriesFindCollidersThroughTheirMaskIgnoringTheMatrix) {
     EXPECT_NEAR(hit.point.x, -0.5f, 1e-4f);
     EXPECT_NEAR(hit.normal.x, -1.0f, 1e-4f);
     EXPECT_FALSE(Physics2D::Raycast({-10.0f, 0.0f}, {1.0f, 0.0f}, 9.0f, Mask("Zombie")));
-    EXPECT_EQ(Physics2D::Raycast({-10.0f, 0.0f}, {1.0f, 0.0f}, 100.0f, Mask("Car")).collider->GetName(), "Car");
+    EXPECT_EQ(Physics2D::Raycast({-10.0f, 0.0f}, {1.0f, 0.0f}, 100.0f, Mask("Car")).collider->GetName(),
+              "Car");
 
     // Disabled colliders and inactive objects are not found.
     engine::World& world = World();
@@ -100,7 +103,8 @@ TEST_F(PhysicsTest, QueriesFindCollidersThroughTheirMaskIgnoringTheMatrix) {
     world.FindGameObject("Z2")->SetActive(false);
     EXPECT_EQ(Physics2D::OverlapBox({0.0f, 0.0f}, {10.0f, 3.0f}, 0.0f, found, 20, Mask("Zombie")), 1);
     EXPECT_EQ(found[0]->GetName(), "Z3");
-    EXPECT_EQ(Physics2D::Raycast({-10.0f, 0.0f}, {1.0f, 0.0f}, 100.0f, Mask("Zombie")).collider->GetName(), "Z3");
+    EXPECT_EQ(Physics2D::Raycast({-10.0f, 0.0f}, {1.0f, 0.0f}, 100.0f, Mask("Zombie")).collider->GetName(),
+              "Z3");
     car->GetGameObject()->SetActive(false);
     EXPECT_EQ(Physics2D::OverlapBox({0.0f, 0.0f}, {10.0f, 3.0f}, 0.0f, found, 20, Mask("Blade")), 0);
 }
@@ -108,7 +112,8 @@ TEST_F(PhysicsTest, QueriesFindCollidersThroughTheirMaskIgnoringTheMatrix) {
 TEST_F(PhysicsTest, OverlapBuffersStopWhenFull) {
     // 30 zombies in the box, 150 in the circle: the 20- and 100-entry buffers fill and stop.
     for (int i = 0; i < 30; ++i) Zombie("B" + std::to_string(i), {0.5f * (i % 6), 0.5f * (i / 6)}, 0.2f);
-    for (int i = 0; i < 150; ++i) Zombie("C" + std::to_string(i), {100.0f + 0.4f * (i % 15), 0.4f * (i / 15)}, 0.1f);
+    for (int i = 0; i < 150; ++i)
+        Zombie("C" + std::to_string(i), {100.0f + 0.4f * (i % 15), 0.4f * (i / 15)}, 0.1f);
     Collider2D* box[21] = {};
     EXPECT_EQ(Physics2D::OverlapBox({1.25f, 1.0f}, {4.0f, 4.0f}, 0.0f, box, 20, Mask("Zombie")), 20);
     EXPECT_EQ(box[20], nullptr) << "nothing written past the capacity";

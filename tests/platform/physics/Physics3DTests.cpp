@@ -45,7 +45,8 @@ TEST_F(Physics3DTest, ADownwardRayMeetsTheNearestColliderOnTheMaskIgnoringTrigge
 
     const int ground = 1 << 8;
     RaycastHit hit;
-    ASSERT_TRUE(Physics::Raycast({0, 10, 0}, Vector3::down, hit, 100.0f, ground, engine::QueryTriggerInteraction::Ignore));
+    ASSERT_TRUE(Physics::Raycast({0, 10, 0}, Vector3::down, hit, 100.0f, ground,
+                                 engine::QueryTriggerInteraction::Ignore));
     EXPECT_EQ(hit.collider->GetName(), "Ground");
     EXPECT_NEAR(hit.distance, 9.5f, 1e-4f);
     EXPECT_NEAR(hit.point.y, 0.5f, 1e-4f);
@@ -54,10 +55,12 @@ TEST_F(Physics3DTest, ADownwardRayMeetsTheNearestColliderOnTheMaskIgnoringTrigge
     EXPECT_EQ(hit.collider->GetName(), "Mist") << "triggers are met unless ignored";
     ASSERT_TRUE(Physics::Raycast({0, 10, 0}, Vector3::down, hit, 100.0f, Physics::ALL_LAYERS));
     EXPECT_EQ(hit.collider->GetName(), "Roof");
-    ASSERT_TRUE(Physics::Raycast({5, 10, 0}, Vector3::down, hit, 100.0f, ground, engine::QueryTriggerInteraction::Ignore));
+    ASSERT_TRUE(Physics::Raycast({5, 10, 0}, Vector3::down, hit, 100.0f, ground,
+                                 engine::QueryTriggerInteraction::Ignore));
     EXPECT_EQ(hit.collider->GetName(), "Ball");
     EXPECT_NEAR(hit.point.y, 2.0f, 1e-4f);
-    EXPECT_FALSE(Physics::Raycast({0, 10, 0}, Vector3::down, hit, 9.0f, ground, engine::QueryTriggerInteraction::Ignore));
+    EXPECT_FALSE(Physics::Raycast({0, 10, 0}, Vector3::down, hit, 9.0f, ground,
+                                  engine::QueryTriggerInteraction::Ignore));
     // Turned ground: the slope is met where the turned box's top is.
     auto* slope = Box("Slope", {50, 0, 0}, {10, 1, 10}, 8);
     slope->GetTransform()->SetEulerAngles({0, 0, 45});
@@ -105,17 +108,18 @@ TEST_P(Penetration, ReportsHowToPartTheShapes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Shapes, Penetration,
-    ::testing::Values(PenetrationCase{"SpheresApart", true, true, {1.2f, 0, 0}, {}, false, {}, 0},
-                      PenetrationCase{"SpheresOverlap", true, true, {0.6f, 0, 0}, {}, true, {-1, 0, 0}, 0.4f},
-                      PenetrationCase{"SphereOnBoxFace", true, false, {0, -0.8f, 0}, {}, true, {0, 1, 0}, 0.2f},
-                      PenetrationCase{"BoxUnderSphere", false, true, {0, 0.9f, 0}, {}, true, {0, -1, 0}, 0.1f},
-                      PenetrationCase{"SphereBesideBoxCorner", true, false, {0.9f, 0.9f, 0}, {}, false, {}, 0},
-                      PenetrationCase{"BoxesFaceToFace", false, false, {0, 0, 0.7f}, {}, true, {0, 0, -1}, 0.3f},
-                      PenetrationCase{"BoxesTouching", false, false, {1.0f, 0, 0}, {}, false, {}, 0},
-                      // Turned 45 degrees about y, B reaches 0.707 toward A along x.
-                      PenetrationCase{"TurnedBox", false, false, {1.1f, 0, 0}, {0, 45, 0}, true, {-1, 0, 0},
-                                      0.5f + 0.70710678f - 1.1f},
-                      PenetrationCase{"TurnedBoxApart", false, false, {1.3f, 0, 0}, {0, 45, 0}, false, {}, 0}),
+    ::testing::Values(
+        PenetrationCase{"SpheresApart", true, true, {1.2f, 0, 0}, {}, false, {}, 0},
+        PenetrationCase{"SpheresOverlap", true, true, {0.6f, 0, 0}, {}, true, {-1, 0, 0}, 0.4f},
+        PenetrationCase{"SphereOnBoxFace", true, false, {0, -0.8f, 0}, {}, true, {0, 1, 0}, 0.2f},
+        PenetrationCase{"BoxUnderSphere", false, true, {0, 0.9f, 0}, {}, true, {0, -1, 0}, 0.1f},
+        PenetrationCase{"SphereBesideBoxCorner", true, false, {0.9f, 0.9f, 0}, {}, false, {}, 0},
+        PenetrationCase{"BoxesFaceToFace", false, false, {0, 0, 0.7f}, {}, true, {0, 0, -1}, 0.3f},
+        PenetrationCase{"BoxesTouching", false, false, {1.0f, 0, 0}, {}, false, {}, 0},
+        // Turned 45 degrees about y, B reaches 0.707 toward A along x.
+        PenetrationCase{
+            "TurnedBox", false, false, {1.1f, 0, 0}, {0, 45, 0}, true, {-1, 0, 0}, 0.5f + 0.70710678f - 1.1f},
+        PenetrationCase{"TurnedBoxApart", false, false, {1.3f, 0, 0}, {0, 45, 0}, false, {}, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Physics3DTest, ForcesBecomeVelocityAtTheFixedStepAndMoveTheObject) {

@@ -35,8 +35,10 @@ TEST_F(PhysicsTest, ARayStartingInsideAMaskedColliderHitsItAtDistanceZero) {
     EXPECT_NEAR(inside.normal.y, -1.0f, 1e-6f) << "against the ray";
 
     // Even with no length at all, and for a turned trigger box.
-    EXPECT_EQ(Physics2D::Raycast({0.3f, 0.2f}, {1.0f, 0.0f}, 0.0f, Mask("Zombie")).collider->GetName(), "Inner");
-    EXPECT_EQ(Physics2D::Raycast({10.9f, 0.4f}, {1.0f, 0.0f}, 1.0f, Mask("Blade")).collider->GetName(), "Trigger");
+    EXPECT_EQ(Physics2D::Raycast({0.3f, 0.2f}, {1.0f, 0.0f}, 0.0f, Mask("Zombie")).collider->GetName(),
+              "Inner");
+    EXPECT_EQ(Physics2D::Raycast({10.9f, 0.4f}, {1.0f, 0.0f}, 1.0f, Mask("Blade")).collider->GetName(),
+              "Trigger");
 
     // A collider outside the mask is passed through, from inside as from outside.
     const auto through = Physics2D::Raycast({0.0f, 0.0f}, {1.0f, 0.0f}, 50.0f, Mask("Blade"));
@@ -58,7 +60,8 @@ class MalformedQuery : public PhysicsTest, public ::testing::WithParamInterface<
 TEST_P(MalformedQuery, FindsNothing) {
     Zombie("Z", {0.0f, 0.0f}, 1.0f);
     Collider2D* probe[20] = {};
-    ASSERT_EQ(Physics2D::OverlapCircle({0.0f, 0.0f}, 1.0f, probe, 20, Mask("Zombie")), 1) << "the sane query finds it";
+    ASSERT_EQ(Physics2D::OverlapCircle({0.0f, 0.0f}, 1.0f, probe, 20, Mask("Zombie")), 1)
+        << "the sane query finds it";
     EXPECT_EQ(GetParam().run(), 0);
 }
 
@@ -77,23 +80,70 @@ int Ray(Vector2 o, Vector2 d, float distance) {
 
 INSTANTIATE_TEST_SUITE_P(
     Queries, MalformedQuery,
-    ::testing::Values(BadQuery{"BoxNegativeWidth", [] { return Box({0, 0}, {-1, 1}, 0); }},
-                      BadQuery{"BoxNegativeHeight", [] { return Box({0, 0}, {1, -0.5f}, 0); }},
-                      BadQuery{"BoxNaNCentre", [] { return Box({NaN, 0}, {1, 1}, 0); }},
-                      BadQuery{"BoxNaNSize", [] { return Box({0, 0}, {1, NaN}, 0); }},
-                      BadQuery{"BoxInfiniteSize", [] { return Box({0, 0}, {INF, 1}, 0); }},
-                      BadQuery{"BoxNaNAngle", [] { return Box({0, 0}, {1, 1}, NaN); }},
-                      BadQuery{"BoxNoCapacity", [] { return Box({0, 0}, {1, 1}, 0, 0); }},
+    ::testing::Values(BadQuery{"BoxNegativeWidth",
+                               [] {
+                                   return Box({0, 0}, {-1, 1}, 0);
+                               }},
+                      BadQuery{"BoxNegativeHeight",
+                               [] {
+                                   return Box({0, 0}, {1, -0.5f}, 0);
+                               }},
+                      BadQuery{"BoxNaNCentre",
+                               [] {
+                                   return Box({NaN, 0}, {1, 1}, 0);
+                               }},
+                      BadQuery{"BoxNaNSize",
+                               [] {
+                                   return Box({0, 0}, {1, NaN}, 0);
+                               }},
+                      BadQuery{"BoxInfiniteSize",
+                               [] {
+                                   return Box({0, 0}, {INF, 1}, 0);
+                               }},
+                      BadQuery{"BoxNaNAngle",
+                               [] {
+                                   return Box({0, 0}, {1, 1}, NaN);
+                               }},
+                      BadQuery{"BoxNoCapacity",
+                               [] {
+                                   return Box({0, 0}, {1, 1}, 0, 0);
+                               }},
                       BadQuery{"BoxNoBuffer",
-                               [] { return Physics2D::OverlapBox({0, 0}, {1, 1}, 0, nullptr, 20, -1); }},
-                      BadQuery{"CircleNegativeRadius", [] { return Circle({0, 0}, -0.1f); }},
-                      BadQuery{"CircleNaNRadius", [] { return Circle({0, 0}, NaN); }},
-                      BadQuery{"CircleNaNCentre", [] { return Circle({0, NaN}, 1); }},
-                      BadQuery{"RayNaNOrigin", [] { return Ray({NaN, 0}, {1, 0}, 10); }},
-                      BadQuery{"RayNaNDirection", [] { return Ray({-5, 0}, {NaN, 0}, 10); }},
-                      BadQuery{"RayZeroDirection", [] { return Ray({-5, 0}, {0, 0}, 10); }},
-                      BadQuery{"RayNegativeDistance", [] { return Ray({-5, 0}, {1, 0}, -1); }},
-                      BadQuery{"RayNaNDistance", [] { return Ray({-5, 0}, {1, 0}, NaN); }}),
+                               [] {
+                                   return Physics2D::OverlapBox({0, 0}, {1, 1}, 0, nullptr, 20, -1);
+                               }},
+                      BadQuery{"CircleNegativeRadius",
+                               [] {
+                                   return Circle({0, 0}, -0.1f);
+                               }},
+                      BadQuery{"CircleNaNRadius",
+                               [] {
+                                   return Circle({0, 0}, NaN);
+                               }},
+                      BadQuery{"CircleNaNCentre",
+                               [] {
+                                   return Circle({0, NaN}, 1);
+                               }},
+                      BadQuery{"RayNaNOrigin",
+                               [] {
+                                   return Ray({NaN, 0}, {1, 0}, 10);
+                               }},
+                      BadQuery{"RayNaNDirection",
+                               [] {
+                                   return Ray({-5, 0}, {NaN, 0}, 10);
+                               }},
+                      BadQuery{"RayZeroDirection",
+                               [] {
+                                   return Ray({-5, 0}, {0, 0}, 10);
+                               }},
+                      BadQuery{"RayNegativeDistance",
+                               [] {
+                                   return Ray({-5, 0}, {1, 0}, -1);
+                               }},
+                      BadQuery{"RayNaNDistance",
+                               [] {
+                                   return Ray({-5, 0}, {1, 0}, NaN);
+                               }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -120,10 +120,13 @@ TEST_F(CameraBrainTest, BadBlendTimeIsRefused) {
     EXPECT_FLOAT_EQ(m_brain->GetDefaultBlendTime(), 1.0f);
 }
 
-// A shown camera that goes away in any of these ways is replaced by the next one with a blend.
+// A shown camera that goes away in any of these ways is replaced by the next one with a blend. A
+// destroy completes in the frame's destroy step, after LateUpdate, so the camera is shown for the
+// rest of that frame and replaced in the next.
 struct Disappearance {
     const char* name;
     void (*apply)(engine::VirtualCamera*);
+    int framesStillShown;
 };
 
 class CameraBrainDisappearanceTest : public CameraBrainTest,
@@ -136,11 +139,18 @@ TEST_P(CameraBrainDisappearanceTest, ShownCameraIsReplacedWithABlend) {
     ASSERT_EQ(m_brain->ActiveVirtualCamera(), high);
 
     GetParam().apply(high);
+    for (int i = 0; i < GetParam().framesStillShown; ++i) {
+        Step(1, FRAME);
+        EXPECT_FALSE(m_brain->IsBlending());
+    }
+    EXPECT_NE(m_brain->ActiveVirtualCamera(), low);
     Step(1, FRAME);
     EXPECT_EQ(m_brain->ActiveVirtualCamera(), low);
     EXPECT_TRUE(m_brain->IsBlending());
     EXPECT_VEC3_NEAR(CameraPosition(), B_POS, 1e-4f);
-    Step(10, FRAME);
+    Step(9, FRAME);
+    EXPECT_TRUE(m_brain->IsBlending());
+    Step(1, FRAME);
     EXPECT_FALSE(m_brain->IsBlending());
     EXPECT_VEC3_NEAR(CameraPosition(), A_POS, 1e-5f);
 }
@@ -149,10 +159,14 @@ INSTANTIATE_TEST_SUITE_P(
     Ways, CameraBrainDisappearanceTest,
     ::testing::Values(
         Disappearance{"Destroyed",
-                      [](engine::VirtualCamera* c) { engine::Object::Destroy(c->GetGameObject()); }},
-        Disappearance{"ComponentDestroyed", [](engine::VirtualCamera* c) { engine::Object::Destroy(c); }},
-        Disappearance{"Disabled", [](engine::VirtualCamera* c) { c->SetEnabled(false); }},
-        Disappearance{"Deactivated", [](engine::VirtualCamera* c) { c->GetGameObject()->SetActive(false); }}),
+                      [](engine::VirtualCamera* c) { engine::Object::Destroy(c->GetGameObject()); }, 1},
+        Disappearance{"ComponentDestroyed", [](engine::VirtualCamera* c) { engine::Object::Destroy(c); }, 1},
+        Disappearance{"DestroyedImmediately",
+                      [](engine::VirtualCamera* c) { engine::Object::DestroyImmediate(c->GetGameObject()); },
+                      0},
+        Disappearance{"Disabled", [](engine::VirtualCamera* c) { c->SetEnabled(false); }, 0},
+        Disappearance{"Deactivated", [](engine::VirtualCamera* c) { c->GetGameObject()->SetActive(false); },
+                      0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CameraBrainTest, WithNoCameraLeftTheViewStaysAndTheNextOneBlends) {
@@ -187,7 +201,9 @@ TEST_F(CameraBrainTest, AuthoredInAScene) {
     EXPECT_EQ(follow->GetFollowOffsetSpace(), engine::OffsetSpace::TargetLocal);
     Step(1, FRAME);
     EXPECT_EQ(brain->ActiveVirtualCamera(), follow);
-    // Without a Camera anywhere the brain moves its own object.
+    // Loading the scene removed the fixture's camera: without a Camera anywhere the brain moves its
+    // own object.
+    ASSERT_EQ(engine::Camera::GetMain(), nullptr);
     EXPECT_VEC3_NEAR(brain->GetTransform()->GetPosition(), Vector3(3, 5, -4), 1e-5f);
 }
 

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "platform/engine/Behaviour.h"
 #include "platform/engine/Error.h"
 #include "platform/engine/Object.h"
 #include "platform/math/Quaternion.h"
@@ -78,7 +79,7 @@ TEST_F(VirtualCameraTest, FollowOffsetInWorldOrTargetAxesAndLookAtOffset) {
     EXPECT_VEC3_NEAR(m_camera->GetTransform()->GetForward(), Vector3::forward, 1e-5f);
 
     vcam->SetLookAt(car->GetTransform());
-    vcam->SetLookAtOffset({0, 2, 5});
+    vcam->SetLookAtOffset({0, 4, 5});
     Step(1, FRAME);
     // From (5, 2, 0) to (10, 4, 5).
     EXPECT_VEC3_NEAR(m_camera->GetTransform()->GetForward(), Vector3(5, 2, 5).Normalized(), 1e-4f);
@@ -93,6 +94,25 @@ TEST_F(VirtualCameraTest, FollowOffsetInWorldOrTargetAxesAndLookAtOffset) {
     Step(2, FRAME);
     EXPECT_EQ(vcam->GetFollow(), nullptr);
     EXPECT_VEC3_NEAR(CameraPosition(), Vector3(100, 100, 100), 1e-4f);
+}
+
+// Moves its object along +x in LateUpdate, as a car's late follow-up code might.
+class LateMover : public engine::Behaviour {
+protected:
+    void LateUpdate() override {
+        engine::Transform* t = GetTransform();
+        t->SetPosition(t->GetPosition() + Vector3(1, 0, 0));
+    }
+};
+
+TEST_F(VirtualCameraTest, BrainSeesTargetsMovedInOrdinaryLateUpdates) {
+    // The mover is made after the brain, so only the brain's execution order puts it later.
+    engine::GameObject* car = engine::GameObject::Create("Car");
+    car->AddComponent<LateMover>();
+    engine::VirtualCamera* vcam = MakeVcam("Follow", 10, {0, 0, 0});
+    vcam->SetFollow(car->GetTransform());
+    Step(3, FRAME);
+    EXPECT_VEC3_NEAR(CameraPosition(), Vector3(3, 0, 0), 1e-5f);
 }
 
 TEST_F(VirtualCameraTest, BadFieldOfViewIsRefused) {

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace BNCore {
+
+// Registers every authored type of the service-layer core (once per process; repeating is harmless).
+void RegisterCoreTypes();
+
+}  // namespace BNCore

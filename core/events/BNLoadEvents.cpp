@@ -1,0 +1,9 @@
+#include "core/events/BNLoadEvents.h"
+
+namespace BNGameCore {
+
+void BNLoadEvents::SendLoadScreenClosedEvent() {
+    LoadScreenClosedEvent.Send();
+}
+
+}  // namespace BNGameCore

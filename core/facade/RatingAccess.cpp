@@ -1,0 +1,7 @@
+#include "core/facade/RatingAccess.h"
+
+namespace BNCore {
+
+void RatingAccess::TryShowRatingPopUp() {}
+
+}  // namespace BNCore

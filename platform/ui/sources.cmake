@@ -1,0 +1,34 @@
+# sources of platform/ui
+list(APPEND RH_PLATFORM_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/Button.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Canvas.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/CanvasGroup.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/CanvasScaler.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ColorBlock.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/EventSystem.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Font.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/FontLibrary.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/FontStyle.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Graphic.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/GridLayoutGroup.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/HorizontalLayoutGroup.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/HorizontalOrVerticalLayoutGroup.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/HorizontalWrapMode.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Image.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ImageGeometry.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ImageType.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LayoutGroup.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/NonDrawingGraphic.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/RawImage.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/RectOffset.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/RectTransform.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/RectTransformUtility.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/RichText.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Selectable.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Text.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TextAnchor.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TextRasterizer.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/UiSystem.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/UiTypes.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/VerticalLayoutGroup.cpp
+)

@@ -1,0 +1,34 @@
+# sources of settings/analytics
+list(APPEND RH_SETTINGS_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/AdInteractionSchema.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/AdRevenueSchema.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/AdvertisingIDSchema.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/AnalyticParameterTypes.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/AnalyticValue.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/AnalyticsEventContext.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/AnalyticsIdentity.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/AppsFlyerStartCalledSchema.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/AttributionConversionSchema.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/BaseSchema.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/CurrencyTransactionSchema.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/GameItemSchema.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/GameLevelProgressSchema.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/GameLoadedSchema.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/GameOverStatsSchema.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/GameSettingsReceivedSchema.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/GenericEvent.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/IDFAAnsweredSchema.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/MLOptimiseSchema.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/NoFillSchema.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/OpenSchema.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ParameterTable.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PlayerCreatedSchema.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PlayerInstallSchema.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PlayerInteractionSchema.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PlayerNotificationSchema.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PlayerPopupSchema.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ProgressionSchema.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/RewardAdOfferedSchema.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SessionSchema.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/XpromoImpressionSchema.cpp
+)
