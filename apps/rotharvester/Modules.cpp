@@ -4,6 +4,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/anim/AnimTypes.h"
 #include "platform/audio/AudioTypes.h"
+#include "platform/physics/PhysicsTypes.h"
 #include "platform/spline/SplineTypes.h"
 #include "platform/engine/World.h"
 #include "platform/host/CommandLine.h"
@@ -14,6 +15,7 @@
 void RegisterModules() {
     engine::RegisterAnimTypes();
     engine::RegisterAudioTypes();
+    engine::RegisterPhysicsTypes();
     engine::RegisterSplineTypes();
     RegisterSampleComponents();
 }

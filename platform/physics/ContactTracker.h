@@ -16,7 +16,9 @@ class World;
 // The touching collider pairs of a 2D world and the callbacks they owe. Box2D reports a touch
 // beginning or ending from inside its step (and, for a fixture taken out of the world, at once);
 // the tracker records these and, after the step, dispatches exits, then enters, then stays, each
-// in first-touch order, to the behaviours of both colliders' objects.
+// in first-touch order, to the behaviours of both colliders' objects. Every live behaviour of an
+// active object hears them, disabled ones included (so a callback may switch its receiver on);
+// an object that is inactive or gone hears nothing, and a collider that is gone is named as null.
 class ContactTracker {
 public:
     enum class EndKind {

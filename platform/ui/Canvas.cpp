@@ -56,7 +56,8 @@ Canvas* Canvas::GetRootCanvas() {
 
 Vector2 Canvas::GetPixelSize() const {
     World* world = GetWorld();
-    if (!world) return {static_cast<float>(Screen::DEFAULT_WIDTH), static_cast<float>(Screen::DEFAULT_HEIGHT)};
+    if (!world)
+        return {static_cast<float>(Screen::DEFAULT_WIDTH), static_cast<float>(Screen::DEFAULT_HEIGHT)};
     const ScreenState& screen = world->Service<ScreenState>();
     return {static_cast<float>(screen.width), static_cast<float>(screen.height)};
 }

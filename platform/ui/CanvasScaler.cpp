@@ -36,7 +36,8 @@ void CanvasScaler::Reflect(TypeInfo<CanvasScaler>& t) {
 }
 
 void CanvasScaler::SetScaleFactor(float factor) {
-    if (!(factor > 0.0f) || !std::isfinite(factor)) throw Error("CanvasScaler: the scale factor must be positive");
+    if (!(factor > 0.0f) || !std::isfinite(factor))
+        throw Error("CanvasScaler: the scale factor must be positive");
     m_scaleFactor = factor;
 }
 
@@ -56,7 +57,8 @@ float CanvasScaler::ComputeScaleFactor(Vector2 pixels) const {
         return m_scaleFactor > 0.0f && std::isfinite(m_scaleFactor) ? m_scaleFactor : 1.0f;
     }
     const Vector2 reference = m_referenceResolution;
-    if (!(pixels.x > 0.0f) || !(pixels.y > 0.0f) || !(reference.x > 0.0f) || !(reference.y > 0.0f)) return 1.0f;
+    if (!(pixels.x > 0.0f) || !(pixels.y > 0.0f) || !(reference.x > 0.0f) || !(reference.y > 0.0f))
+        return 1.0f;
     const float widthRatio = pixels.x / reference.x;
     const float heightRatio = pixels.y / reference.y;
     switch (m_screenMatchMode) {

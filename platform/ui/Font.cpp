@@ -5,7 +5,8 @@
 
 namespace engine {
 
-Font::Font(std::string name, std::vector<std::uint8_t> bytes) : m_name(std::move(name)), m_bytes(std::move(bytes)) {
+Font::Font(std::string name, std::vector<std::uint8_t> bytes)
+    : m_name(std::move(name)), m_bytes(std::move(bytes)) {
     if (m_bytes.empty()) throw Error("font '" + m_name + "' is empty");
 }
 

@@ -49,15 +49,17 @@ void GridLayoutGroup::Arrange() {
             break;
         case GridConstraint::Flexible: {
             const float step = m_cellSize.x + m_spacing.x;
-            columns = step > 0.0f ? static_cast<int>(std::floor((room.x + m_spacing.x + 0.001f) / step)) : count;
+            columns =
+                step > 0.0f ? static_cast<int>(std::floor((room.x + m_spacing.x + 0.001f) / step)) : count;
             break;
         }
     }
     // A grid with fewer children than columns is only as wide as its children.
     columns = std::clamp(columns, 1, count);
     const int rows = (count + columns - 1) / columns;
-    const Vector2 required(static_cast<float>(columns) * m_cellSize.x + static_cast<float>(columns - 1) * m_spacing.x,
-                           static_cast<float>(rows) * m_cellSize.y + static_cast<float>(rows - 1) * m_spacing.y);
+    const Vector2 required(
+        static_cast<float>(columns) * m_cellSize.x + static_cast<float>(columns - 1) * m_spacing.x,
+        static_cast<float>(rows) * m_cellSize.y + static_cast<float>(rows - 1) * m_spacing.y);
     const Vector2 alignment = AlignmentFromTopLeft();
     const Vector2 start(static_cast<float>(m_padding.m_left) + (room.x - required.x) * alignment.x,
                         static_cast<float>(m_padding.m_top) + (room.y - required.y) * alignment.y);

@@ -70,13 +70,15 @@ void Image::Populate(std::vector<UiQuad>& out, float alpha) {
             const float units = UnitsPerSpritePixel();
             const float width = static_cast<float>(texture->GetWidth());
             const float height = static_cast<float>(texture->GetHeight());
-            ImageGeometry::Sliced(rect, uv, border * units,
-                                  Vector4(border.x / width, border.y / height, border.z / width, border.w / height),
-                                  m_fillCenter, m_scratch);
+            ImageGeometry::Sliced(
+                rect, uv, border * units,
+                Vector4(border.x / width, border.y / height, border.z / width, border.w / height),
+                m_fillCenter, m_scratch);
             break;
         }
         case ImageType::Filled:
-            ImageGeometry::Filled(rect, uv, m_fillMethod, m_fillAmount, m_fillOrigin, m_fillClockwise, m_scratch);
+            ImageGeometry::Filled(rect, uv, m_fillMethod, m_fillAmount, m_fillOrigin, m_fillClockwise,
+                                  m_scratch);
             break;
         case ImageType::Simple:
         case ImageType::Tiled:

@@ -61,8 +61,8 @@ void RadialQuadrant(Vector2 a, Vector2 b, float degrees, Rect rect, Rect uv, std
 }  // namespace
 
 void ImageGeometry::Simple(Rect rect, Rect uv, std::vector<LocalQuad>& out) {
-    out.push_back(Box(rect.xMin(), rect.yMin(), rect.xMax(), rect.yMax(), uv.xMin(), uv.yMin(), uv.xMax(),
-                      uv.yMax()));
+    out.push_back(
+        Box(rect.xMin(), rect.yMin(), rect.xMax(), rect.yMax(), uv.xMin(), uv.yMin(), uv.xMax(), uv.yMax()));
 }
 
 void ImageGeometry::Sliced(Rect rect, Rect uv, Vector4 border, Vector4 uvBorder, bool fillCenter,
@@ -126,13 +126,15 @@ void ImageGeometry::Filled(Rect rect, Rect uv, FillMethod method, float amount, 
         case FillMethod::Radial360: {
             static const Vector2 ORIGINS[4] = {{0.0f, -1.0f}, {1.0f, 0.0f}, {0.0f, 1.0f}, {-1.0f, 0.0f}};
             // A quarter turn in the fill's direction (clockwise on screen, y up, or against it).
-            auto turn = [clockwise](Vector2 v) { return clockwise ? Vector2(v.y, -v.x) : Vector2(-v.y, v.x); };
+            auto turn = [clockwise](Vector2 v) {
+                return clockwise ? Vector2(v.y, -v.x) : Vector2(-v.y, v.x);
+            };
             Vector2 a = ORIGINS[((origin % 4) + 4) % 4];
             const float total = amount * 360.0f;
             for (int quadrant = 0; quadrant < 4; ++quadrant) {
                 const Vector2 b = turn(a);
-                RadialQuadrant(a, b, std::clamp(total - 90.0f * static_cast<float>(quadrant), 0.0f, 90.0f), rect,
-                               uv, out);
+                RadialQuadrant(a, b, std::clamp(total - 90.0f * static_cast<float>(quadrant), 0.0f, 90.0f),
+                               rect, uv, out);
                 a = b;
             }
             return;

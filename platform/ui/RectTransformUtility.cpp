@@ -24,7 +24,8 @@ bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransfor
 bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform* rect, Vector2 screenPoint,
                                                         const Camera* camera) {
     Vector2 local;
-    return ScreenPointToLocalPointInRectangle(rect, screenPoint, camera, local) && rect->GetRect().Contains(local);
+    return ScreenPointToLocalPointInRectangle(rect, screenPoint, camera, local) &&
+           rect->GetRect().Contains(local);
 }
 
 Vector2 RectTransformUtility::WorldToScreenPoint(const Camera* camera, Vector3 worldPoint) {

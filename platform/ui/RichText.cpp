@@ -17,7 +17,8 @@ struct Tag {
 };
 
 std::string_view Unquote(std::string_view value) {
-    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front()) {
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+        value.back() == value.front()) {
         return value.substr(1, value.size() - 2);
     }
     return value;
@@ -29,7 +30,8 @@ bool ParseTag(std::string_view body, Tag& tag) {
     if (tag.closing) body.remove_prefix(1);
     const size_t equals = body.find('=');
     const std::string_view name = body.substr(0, equals);
-    const std::string_view value = equals == std::string_view::npos ? std::string_view() : Unquote(body.substr(equals + 1));
+    const std::string_view value =
+        equals == std::string_view::npos ? std::string_view() : Unquote(body.substr(equals + 1));
     if (name == "b" || name == "i") {
         if (equals != std::string_view::npos) return false;
         tag.kind = name == "b" ? TagKind::Bold : TagKind::Italic;
@@ -45,7 +47,8 @@ bool ParseTag(std::string_view body, Tag& tag) {
         if (tag.closing) return equals == std::string_view::npos;
         float size = 0.0f;
         const auto result = std::from_chars(value.data(), value.data() + value.size(), size);
-        if (result.ec != std::errc() || result.ptr != value.data() + value.size() || !(size > 0.0f)) return false;
+        if (result.ec != std::errc() || result.ptr != value.data() + value.size() || !(size > 0.0f))
+            return false;
         tag.size = size;
         return true;
     }
@@ -104,7 +107,11 @@ RichText::Run RunOf(const Style& style) {
 std::vector<RichText::Run> RichText::Parse(std::string_view text, bool rich) {
     std::vector<Run> runs;
     if (!rich) {
-        if (!text.empty()) runs.push_back(Run{std::string(text)});
+        if (!text.empty()) {
+            Run run;
+            run.text = std::string(text);
+            runs.push_back(std::move(run));
+        }
         return runs;
     }
     Style style;

@@ -25,6 +25,14 @@ void Selectable::Reflect(TypeInfo<Selectable>& t) {
         .Field("m_targetGraphic", &Selectable::m_targetGraphic);
 }
 
+Graphic* Selectable::GetTargetGraphic() const {
+    return m_targetGraphic.Get();
+}
+
+void Selectable::SetTargetGraphic(Graphic* graphic) {
+    m_targetGraphic = graphic;
+}
+
 void Selectable::Awake() {
     if (!m_targetGraphic) m_targetGraphic = GetComponent<Graphic>();
 }
@@ -71,8 +79,8 @@ void Selectable::RefreshTransition() {
         tint = m_colors.m_disabledColor;
     } else if (IsPressed()) {
         tint = m_colors.m_pressedColor;
-    } else if (World* world = GetWorld(); world && world->Service<EventSystem>().GetCurrentSelectedGameObject() ==
-                                                         GetGameObject()) {
+    } else if (World* world = GetWorld();
+               world && world->Service<EventSystem>().GetCurrentSelectedGameObject() == GetGameObject()) {
         tint = m_colors.m_selectedColor;
     }
     target->SetTint(tint * m_colors.m_colorMultiplier);

@@ -33,8 +33,8 @@ public:
     void SetTransition(SelectionTransition transition) { m_transition = transition; }
     const ColorBlock& GetColors() const { return m_colors; }
     void SetColors(const ColorBlock& colors) { m_colors = colors; }
-    Graphic* GetTargetGraphic() const { return m_targetGraphic.Get(); }
-    void SetTargetGraphic(Graphic* graphic) { m_targetGraphic = graphic; }
+    Graphic* GetTargetGraphic() const;
+    void SetTargetGraphic(Graphic* graphic);
     // Held down by at least one pointer.
     bool IsPressed() const { return m_pressCount > 0; }
     // Makes this the event system's selected object.

@@ -44,7 +44,8 @@ bool Text::EnsureRendered(const Rect& rect, float pixelsPerUnit) {
     key.wrapWidth = m_horizontalOverflow == HorizontalWrapMode::Wrap
                         ? static_cast<int>(std::lround(std::max(rect.width, 0.0f) * pixelsPerUnit))
                         : -1;
-    key.fitHeight = key.bestFit ? static_cast<int>(std::lround(std::max(rect.height, 0.0f) * pixelsPerUnit)) : 0;
+    key.fitHeight =
+        key.bestFit ? static_cast<int>(std::lround(std::max(rect.height, 0.0f) * pixelsPerUnit)) : 0;
     key.pixelsPerUnit = std::round(pixelsPerUnit * 10000.0f) / 10000.0f;
     // Colour tags are baked into the pixels, so only then does the colour change the picture.
     const bool sameText = m_hasKey && m_key.text == key.text && m_key.rich == key.rich;
@@ -98,8 +99,9 @@ bool Text::EnsureRendered(const Rect& rect, float pixelsPerUnit) {
     m_hasPicture = TextRasterizer::Render(settings, *m_texture);
     if (m_hasPicture) {
         m_renderedFontSize = size;
-        m_renderedSize = Vector2(static_cast<float>(m_texture->GetWidth()), static_cast<float>(m_texture->GetHeight())) /
-                         pixelsPerUnit;
+        m_renderedSize =
+            Vector2(static_cast<float>(m_texture->GetWidth()), static_cast<float>(m_texture->GetHeight())) /
+            pixelsPerUnit;
     }
     return m_hasPicture;
 }
@@ -114,8 +116,8 @@ void Text::Populate(std::vector<UiQuad>& out, float alpha) {
     if (!EnsureRendered(rect, pixelsPerUnit)) return;
     const Vector2 anchor = AnchorFraction(m_alignment);
     const Vector2 size = m_renderedSize;
-    const Rect placed(rect.x + (rect.width - size.x) * anchor.x, rect.y + (rect.height - size.y) * anchor.y, size.x,
-                      size.y);
+    const Rect placed(rect.x + (rect.width - size.x) * anchor.x, rect.y + (rect.height - size.y) * anchor.y,
+                      size.x, size.y);
     m_scratch.clear();
     ImageGeometry::Simple(placed, Rect(0.0f, 0.0f, 1.0f, 1.0f), m_scratch);
     Color color = DrawColor(alpha);

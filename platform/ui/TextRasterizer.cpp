@@ -55,7 +55,8 @@ int PixelSize(float units, float pixelsPerUnit) {
 
 int StyleBits(FontStyle style, bool bold, bool italic) {
     int bits = 0;
-    if (bold || style == FontStyle::Bold || style == FontStyle::BoldAndItalic) bits |= FontLibrary::STYLE_BOLD;
+    if (bold || style == FontStyle::Bold || style == FontStyle::BoldAndItalic)
+        bits |= FontLibrary::STYLE_BOLD;
     if (italic || style == FontStyle::Italic || style == FontStyle::BoldAndItalic) {
         bits |= FontLibrary::STYLE_ITALIC;
     }
@@ -86,9 +87,15 @@ void Tokenize(const std::string& text, size_t run, TTF_Font* font, std::vector<T
 // The lines of `settings`; false when no font can be used.
 bool LayOut(const TextRasterizer::Settings& settings, Block& block) {
     FontLibrary& library = FontLibrary::Instance();
-    const std::shared_ptr<Font> font = settings.font ? settings.font : library.DefaultFont();
+    std::shared_ptr<Font> font = settings.font ? settings.font : library.DefaultFont();
     const int basePixels = PixelSize(settings.fontSize, settings.pixelsPerUnit);
-    TTF_Font* baseFont = library.Get(font, basePixels, StyleBits(settings.style, false, false));
+    const int baseStyle = StyleBits(settings.style, false, false);
+    TTF_Font* baseFont = library.Get(font, basePixels, baseStyle);
+    if (!baseFont && settings.font) {
+        // A font file that will not open (logged once) falls back to the default font.
+        font = library.DefaultFont();
+        baseFont = library.Get(font, basePixels, baseStyle);
+    }
     if (!baseFont) return false;
     block.runs = RichText::Parse(settings.text, settings.richText);
     std::vector<Token> tokens;
@@ -143,7 +150,8 @@ bool LayOut(const TextRasterizer::Settings& settings, Block& block) {
         }
     }
     block.lines.push_back(std::move(line));
-    const float spacing = std::isfinite(settings.lineSpacing) && settings.lineSpacing > 0.0f ? settings.lineSpacing : 1.0f;
+    const float spacing =
+        std::isfinite(settings.lineSpacing) && settings.lineSpacing > 0.0f ? settings.lineSpacing : 1.0f;
     for (Line& l : block.lines) {
         int ascent = 0, skip = 0;
         if (l.items.empty()) {
@@ -178,7 +186,8 @@ void BlendOver(const SDL_Surface* surface, int x, int y, std::vector<Uint8>& can
             const Uint8* s = pixels + row * surface->pitch + column * 4;
             const float sa = s[3] / 255.0f;
             if (sa <= 0.0f) continue;
-            Uint8* d = canvas.data() + (static_cast<size_t>(ty) * static_cast<size_t>(width) + static_cast<size_t>(tx)) * 4;
+            Uint8* d = canvas.data() +
+                       (static_cast<size_t>(ty) * static_cast<size_t>(width) + static_cast<size_t>(tx)) * 4;
             const float da = d[3] / 255.0f;
             const float oa = sa + da * (1.0f - sa);
             for (int k = 0; k < 3; ++k) {
@@ -227,7 +236,8 @@ bool TextRasterizer::Render(const Settings& settings, Texture2D& texture) {
             SDL_FreeSurface(glyphs);
             if (!rgba) continue;
             if (SDL_LockSurface(rgba) == 0) {
-                BlendOver(rgba, offset + item.x, top + line.ascent - TTF_FontAscent(item.font), canvas, width, height);
+                BlendOver(rgba, offset + item.x, top + line.ascent - TTF_FontAscent(item.font), canvas, width,
+                          height);
                 SDL_UnlockSurface(rgba);
             }
             SDL_FreeSurface(rgba);

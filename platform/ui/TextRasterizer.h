@@ -20,7 +20,7 @@ class TextRasterizer {
 public:
     struct Settings {
         std::string text;
-        std::shared_ptr<Font> font;  // null: FontLibrary's default font
+        std::shared_ptr<Font> font;  // null (or one that will not open): FontLibrary's default font
         float fontSize = 14.0f;      // in UI units
         float pixelsPerUnit = 1.0f;  // screen pixels per UI unit
         FontStyle style = FontStyle::Normal;

@@ -42,8 +42,9 @@ std::vector<Canvas*> UiSystem::RootCanvases() const {
         Canvas* canvas = known.Get();
         if (canvas && canvas->IsActiveAndEnabled() && canvas->IsRootCanvas()) out.push_back(canvas);
     }
-    std::stable_sort(out.begin(), out.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->GetSortingOrder() < b->GetSortingOrder(); });
+    std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
+        return a->GetSortingOrder() < b->GetSortingOrder();
+    });
     return out;
 }
 
@@ -84,7 +85,8 @@ void UiSystem::Draw(Renderer& renderer) {
     CollectElements(m_elements);
     for (const Element& element : m_elements) {
         m_quads.clear();
-        m_world.Guard(element.graphic, "Populate", [&] { element.graphic->Populate(m_quads, element.alpha); });
+        m_world.Guard(element.graphic, "Populate",
+                      [&] { element.graphic->Populate(m_quads, element.alpha); });
         for (const UiQuad& quad : m_quads) {
             if (quad.color.a > 0.0f) renderer.DrawUiQuad(quad);
         }

@@ -25,8 +25,8 @@ public:
     // One graphic as this frame draws it.
     struct Element {
         Graphic* graphic = nullptr;
-        float alpha = 1.0f;           // product of the canvas groups above it
-        bool blocksRaycasts = true;   // every canvas group above it blocks raycasts
+        float alpha = 1.0f;          // product of the canvas groups above it
+        bool blocksRaycasts = true;  // every canvas group above it blocks raycasts
     };
 
     explicit UiSystem(World& world);

@@ -42,16 +42,15 @@ BaseSchema::BaseSchema() {
     SetDictValue<P::GameVendorId>(identity.VendorId());
 }
 
-void BaseSchema::SetDictValue(const ParameterType& parameter, std::optional<AnalyticValue> value) {
-    if (!value) return;
-    if (TypeOf(*value) != parameter.Type()) {
+void BaseSchema::SetDictValue(const ParameterType& parameter, AnalyticValue value) {
+    if (TypeOf(value) != parameter.Type()) {
         engine::Log::Warning("Analytics parameter \"" + std::string(parameter.Name()) + "\" of \"" +
                              m_eventName + "\" takes " +
                              std::string(AnalyticValueTypeName(parameter.Type())) + ", not " +
-                             std::string(AnalyticValueTypeName(TypeOf(*value))) + ": value dropped");
+                             std::string(AnalyticValueTypeName(TypeOf(value))) + ": value dropped");
         return;
     }
-    m_dataDict.Set(parameter.Name(), std::move(*value));
+    m_dataDict.Set(parameter.Name(), std::move(value));
 }
 
 ParameterTable& BaseSchema::GetDataDictionary() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "settings/analytics/AnalyticParameterTypes.h"
@@ -24,13 +25,22 @@ public:
     // The event name ("event_info_type" on the wire).
     const std::string& EventName() const { return m_eventName; }
 
-    // Stores `value` under the parameter's key. An absent value, or one whose type is not exactly
-    // the parameter's (an int offered for a long parameter), leaves the table unchanged; the
-    // latter is logged as a warning, since it is always a coding mistake.
-    void SetDictValue(const ParameterType& parameter, std::optional<AnalyticValue> value);
-    template <class P>
-    void SetDictValue(std::optional<AnalyticValue> value) {
-        SetDictValue(AnalyticParameterTypes::GetParameterType<P>(), std::move(value));
+    // Stores `value` under the parameter's key. A value whose type is not exactly the parameter's
+    // (an int offered for a long parameter) leaves the table unchanged and is logged as a warning,
+    // since it is always a coding mistake. An absent value (std::nullopt) leaves it unchanged too.
+    void SetDictValue(const ParameterType& parameter, AnalyticValue value);
+    void SetDictValue(const ParameterType&, std::nullopt_t) {}
+    // The same through the parameter's class; also takes a std::optional<AnalyticValue>.
+    template <class P, class V>
+    void SetDictValue(V&& value) {
+        const ParameterType& parameter = AnalyticParameterTypes::GetParameterType<P>();
+        if constexpr (std::is_same_v<std::remove_cvref_t<V>, std::nullopt_t>) {
+            return;
+        } else if constexpr (std::is_same_v<std::remove_cvref_t<V>, std::optional<AnalyticValue>>) {
+            if (value) SetDictValue(parameter, AnalyticValue(*std::forward<V>(value)));
+        } else {
+            SetDictValue(parameter, AnalyticValue(std::forward<V>(value)));
+        }
     }
 
     // The stored value when the parameter's type is R and the key is present; else R's default.

@@ -67,30 +67,31 @@ TEST_F(AssetTests, MissingReferencesFailTheLoadNamingThem) {
 }
 
 TEST_F(AssetTests, FilesThatDoNotDecodeGiveMagentaPlaceholders) {
-    WriteAsset("Resources/Art/Broken.png", "not a png at all");
-    WriteAsset("Resources/Art/Broken.shader", "void main() {}\n");
-    WriteAsset("Resources/Art/Broken.mesh.json", R"({ "vertices": [[0, 0, 0]], "triangles": [0, 1, 2] })");
-    WriteAsset("Resources/Art/Broken.material.json", "{ not json");
+    // One file per path: a path names one asset, whatever its type.
+    WriteAsset("Resources/Art/Picture.png", "not a png at all");
+    WriteAsset("Resources/Art/Program.shader", "void main() {}\n");
+    WriteAsset("Resources/Art/Shape.mesh.json", R"({ "vertices": [[0, 0, 0]], "triangles": [0, 1, 2] })");
+    WriteAsset("Resources/Art/Look.material.json", "{ not json");
 
-    auto texture = Resources::Load<Texture2D>("Art/Broken");
+    auto texture = Resources::Load<Texture2D>("Art/Picture");
     ASSERT_NE(texture, nullptr);
     EXPECT_EQ(texture->GetPixel(0, 0), Color::magenta);
-    EXPECT_TRUE(LogContains(LogLevel::Error, "Broken.png"));
+    EXPECT_TRUE(LogContains(LogLevel::Error, "Picture.png: not a PNG or JPEG image"));
 
-    auto shader = Resources::Load<Shader>("Art/Broken");
+    auto shader = Resources::Load<Shader>("Art/Program");
     ASSERT_NE(shader, nullptr);
     EXPECT_TRUE(shader->IsPlaceholder());
-    EXPECT_TRUE(LogContains(LogLevel::Error, "Broken.shader"));
+    EXPECT_TRUE(LogContains(LogLevel::Error, "Program.shader: line 1: code before the #vertex section"));
 
-    auto mesh = Resources::Load<Mesh>("Art/Broken");
+    auto mesh = Resources::Load<Mesh>("Art/Shape");
     ASSERT_NE(mesh, nullptr);
     EXPECT_EQ(mesh->GetVertexCount(), 24);  // the stand-in box
-    EXPECT_TRUE(LogContains(LogLevel::Error, "Broken.mesh.json: triangles: triangle index 1"));
+    EXPECT_TRUE(LogContains(LogLevel::Error, "Shape.mesh.json: triangles: triangle index 1"));
 
-    auto material = Resources::Load<Material>("Art/Broken");
+    auto material = Resources::Load<Material>("Art/Look");
     ASSERT_NE(material, nullptr);
     EXPECT_TRUE(material->GetShader()->IsPlaceholder());
-    EXPECT_TRUE(LogContains(LogLevel::Error, "Broken.material.json"));
+    EXPECT_TRUE(LogContains(LogLevel::Error, "Look.material.json: not valid JSON"));
 }
 
 TEST_F(AssetTests, MeshFileWithSubMeshesUvSetsAndBlendShape) {

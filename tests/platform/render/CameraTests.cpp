@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/input/Screen.h"
 #include "tests/platform/render/RenderFixture.h"
 

@@ -49,10 +49,8 @@ protected:
         s_window = Window::Open(true, SIZE, SIZE, error).release();
         if (!s_window) s_error = error;
     }
-    static void TearDownTestSuite() {
-        delete s_window;
-        s_window = nullptr;
-    }
+    // The window and its context stay until the process ends: Mesa keeps allocations after a
+    // context goes, which the leak checker would report from an unloaded driver.
 
     void SetUp() override {
         if (!s_window) GTEST_SKIP() << "no OpenGL context: " << s_error;

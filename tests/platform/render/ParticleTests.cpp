@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/Behaviour.h"
+#include "platform/render/Mesh.h"
 #include "platform/render/ParticleSystem.h"
 #include "tests/platform/render/RenderFixture.h"
 

@@ -29,7 +29,9 @@ public:
 };
 
 // Records the presses and releases the event system hands it.
-class PressProbe : public engine::Behaviour, public engine::IPointerDownHandler, public engine::IPointerUpHandler {
+class PressProbe : public engine::Behaviour,
+                   public engine::IPointerDownHandler,
+                   public engine::IPointerUpHandler {
 public:
     struct Event {
         bool down;
@@ -51,8 +53,8 @@ protected:
     engine::Canvas* MakeCanvas(const std::string& name = "Canvas", int sortingOrder = 0);
     // A child with a point anchor and a centred pivot at `centre` (canvas units from the parent's
     // centre) of `size`.
-    engine::RectTransform* MakeRect(const std::string& name, engine::Transform* parent, engine::Vector2 centre,
-                                    engine::Vector2 size);
+    engine::RectTransform* MakeRect(const std::string& name, engine::Transform* parent,
+                                    engine::Vector2 centre, engine::Vector2 size);
     engine::Image* MakeImage(const std::string& name, engine::Transform* parent, engine::Vector2 centre,
                              engine::Vector2 size);
 

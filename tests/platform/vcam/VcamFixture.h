@@ -2,7 +2,6 @@
 #include <cmath>
 #include <string>
 
-#include "platform/engine/EnumNames.h"  // before Camera.h, which needs it
 #include "platform/engine/GameObject.h"
 #include "platform/math/Vector3.h"
 #include "platform/render/Camera.h"

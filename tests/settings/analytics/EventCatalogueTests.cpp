@@ -397,10 +397,12 @@ TEST_F(EventCatalogueTest, ScreenSizeDecidesBetweenPhoneAndTablet) {
         engine::Screen::SetSize(c.width, c.height);
         engine::Screen::SetDpi(c.dpi);
         const PlayerCreatedSchema event("");
-        EXPECT_NEAR(event.GetDictValue<P::GameDeviceScreenSize, float>(), c.size, 1e-4f);
-        EXPECT_EQ(event.GetDictValue<P::GameDeviceType, std::string>(), c.type);
+        EXPECT_NEAR((event.GetDictValue<P::GameDeviceScreenSize, float>()), c.size, 1e-4f);
+        EXPECT_EQ((event.GetDictValue<P::GameDeviceType, std::string>()), c.type);
     }
     EXPECT_EQ(PlayerCreatedSchema::ScreenDiagonalInches(81, 108, 20.0f), 6.75f);
+    // The engine never reports a dpi of 0, but a device without one must not divide by it.
+    EXPECT_EQ(PlayerCreatedSchema::ScreenDiagonalInches(1080, 1920, 0.0f), 0.0f);
 }
 
 TEST_F(EventCatalogueTest, GenericParameterKeysNameIndexAndType) {
@@ -422,7 +424,7 @@ TEST_F(EventCatalogueTest, GenericParameterKeysNameIndexAndType) {
     EXPECT_EQ(*event.Data().Find("generic_0_int"), AnalyticValue(int32_t{7}));
     event.SetIntParam(0, 8);  // replaces in place
     EXPECT_EQ(event.Data().Keys().back(), "generic_0_int");
-    EXPECT_EQ(event.GetDictValue<P::GenericParameter0<int32_t>, int32_t>(), 8);
+    EXPECT_EQ((event.GetDictValue<P::GenericParameter0<int32_t>, int32_t>()), 8);
 }
 
 TEST_F(EventCatalogueTest, TheParameterCatalogueHasOneClassPerKey) {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -18,6 +17,20 @@ using P = AnalyticParameterTypes;
 namespace {
 
 using SchemaTest = AnalyticsEventTest;
+
+// A random (version 4, RFC 4122 variant) GUID in the lowercase 8-4-4-4-12 form.
+bool IsLowercaseRandomGuid(const std::string& text) {
+    if (text.size() != 36) return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (i == 8 || i == 13 || i == 18 || i == 23) {
+            if (c != '-') return false;
+        } else if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) {
+            return false;
+        }
+    }
+    return text[14] == '4' && std::string("89ab").find(text[19]) != std::string::npos;
+}
 
 TEST_F(SchemaTest, CommonParametersAreSetInOrderWithTheirTypes) {
     const GameLoadedSchema withoutPlayer(2, true);
@@ -64,7 +77,7 @@ TEST_F(SchemaTest, SendTimeParametersArriveWhenTheTableIsTaken) {
 
     // The copy is the provider's own: changing it leaves the event alone.
     copy.Set("game_info_id", std::string("changed"));
-    EXPECT_EQ(event.GetDictValue<P::GameInfoId, std::string>(), "rotharvester");
+    EXPECT_EQ((event.GetDictValue<P::GameInfoId, std::string>()), "rotharvester");
 
     // The table itself carries them too, and reads back as one JSON object.
     EXPECT_TRUE(event.GetDataDictionary().Contains("event_info_submitted"));
@@ -82,8 +95,8 @@ TEST_F(SchemaTest, AValueOfAnotherTypeIsRefused) {
     event.SetDictValue<P::AppActionContext>(std::nullopt);
 
     EXPECT_EQ(event.Data().Keys(), before);
-    EXPECT_EQ(event.GetDictValue<P::GameBootCount, int32_t>(), 3);
-    EXPECT_EQ(event.GetDictValue<P::EventInfoCreated, int64_t>(), NOW_MS);
+    EXPECT_EQ((event.GetDictValue<P::GameBootCount, int32_t>()), 3);
+    EXPECT_EQ((event.GetDictValue<P::EventInfoCreated, int64_t>()), NOW_MS);
     EXPECT_FALSE(event.Data().Contains("game_settings_duration"));
     EXPECT_TRUE(
         LogContains(engine::LogLevel::Warning, "\"game_boot_count\" of \"game_loaded\" takes int, not long"));
@@ -91,21 +104,19 @@ TEST_F(SchemaTest, AValueOfAnotherTypeIsRefused) {
     // Reading asks for the parameter's own type; another result type gives that type's default.
     EXPECT_EQ((event.GetDictValue<P::GameBootCount, int64_t>()), 0);
     EXPECT_EQ((event.GetDictValue<P::GameLevelValue, int32_t>()), 0);  // absent
-    EXPECT_TRUE(event.GetDictValue<P::GameSettingsReceived, bool>());
+    EXPECT_TRUE((event.GetDictValue<P::GameSettingsReceived, bool>()));
 }
 
 TEST_F(SchemaTest, OpenEventsOfOneJoinKeyShareTheIdOfTheLatestAdd) {
-    const std::regex guid("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}");
-
     PlayerPopupSchema first("settings");
     first.SetAsNewInstance();
     const std::string firstId = first.JoinId();
-    EXPECT_TRUE(std::regex_match(firstId, guid)) << firstId;
+    EXPECT_TRUE(IsLowercaseRandomGuid(firstId)) << firstId;
 
     PlayerPopupSchema second("settings");
     second.SetAsNewInstance();
     const std::string secondId = second.JoinId();
-    EXPECT_TRUE(std::regex_match(secondId, guid)) << secondId;
+    EXPECT_TRUE(IsLowercaseRandomGuid(secondId)) << secondId;
     EXPECT_NE(firstId, secondId);
 
     // An event made by joining draws nothing and still carries the key's current id.
