@@ -1,5 +1,8 @@
 #include "platform/render/GlRenderer.h"
 
+#include <dlfcn.h>
+#include <link.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -80,7 +83,20 @@ const PropertySheet::Entry* Lookup(const PropertySheet* properties, const Materi
 }
 }  // namespace
 
+namespace {
+// Keeps the libraries the GL context brought in (driver, dispatch, compiler) mapped until the
+// process ends. Mesa leaves allocations behind when a context goes; with its libraries unmapped the
+// leak checker can no longer name them (so the suppressions for them cannot apply) and the report
+// would blame nobody in particular.
+int PinLibrary(struct dl_phdr_info* info, size_t, void*) {
+    if (info->dlpi_name && info->dlpi_name[0] == '/')
+        dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+    return 0;
+}
+}  // namespace
+
 std::unique_ptr<GlRenderer> GlRenderer::Create(GlFunctions::Loader loader, std::string& error) {
+    dl_iterate_phdr(PinLibrary, nullptr);
     GlFunctions gl;
     std::string missing;
     if (!gl.Load(loader, missing)) {

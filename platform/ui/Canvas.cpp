@@ -46,8 +46,8 @@ bool Canvas::IsRootCanvas() const {
     return !parent || !parent->GetGameObject()->GetComponentInParent<Canvas>(true);
 }
 
-Canvas* Canvas::GetRootCanvas() {
-    Canvas* root = this;
+Canvas* Canvas::GetRootCanvas() const {
+    Canvas* root = GetGameObject()->GetComponent<Canvas>();
     for (const Transform* t = GetTransform()->GetParent(); t; t = t->GetParent()) {
         if (auto* canvas = t->GetGameObject()->GetComponent<Canvas>()) root = canvas;
     }
@@ -63,7 +63,7 @@ Vector2 Canvas::GetPixelSize() const {
 }
 
 float Canvas::GetScaleFactor() const {
-    if (!IsRootCanvas()) return const_cast<Canvas*>(this)->GetRootCanvas()->GetScaleFactor();
+    if (!IsRootCanvas()) return GetRootCanvas()->GetScaleFactor();
     const auto* scaler = GetComponent<CanvasScaler>();
     if (!scaler || !scaler->IsEnabled()) return 1.0f;
     return scaler->ComputeScaleFactor(GetPixelSize());

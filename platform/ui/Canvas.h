@@ -36,7 +36,7 @@ public:
     Vector2 GetSize() const;
     bool IsRootCanvas() const;
     // The topmost canvas at or above this one.
-    Canvas* GetRootCanvas();
+    Canvas* GetRootCanvas() const;
     // The canvas's rect transform (added when the object has none).
     RectTransform& GetRectTransform();
 

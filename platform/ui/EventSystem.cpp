@@ -106,6 +106,7 @@ void EventSystem::SampleInput() {
 }
 
 void EventSystem::Dispatch(const PointerEvent& event) {
+    if (event.pointerId < 0) return;
     PointerState& state = StateOf(event.pointerId);
     state.position = event.position;
     switch (event.kind) {

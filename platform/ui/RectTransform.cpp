@@ -46,9 +46,8 @@ void RectTransform::Awake() {
 // ---------------------------------------------------------------- geometry
 
 bool RectTransform::IsRootCanvas() const {
-    if (!GetComponent<Canvas>()) return false;
-    const Transform* parent = GetTransform()->GetParent();
-    return !parent || !parent->GetGameObject()->GetComponentInParent<Canvas>(true);
+    const auto* canvas = GetComponent<Canvas>();
+    return canvas && canvas->IsRootCanvas();
 }
 
 Canvas* RectTransform::GetCanvas() const {

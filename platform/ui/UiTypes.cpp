@@ -34,7 +34,6 @@ void RegisterUiTypes() {
     TypeRegistry::Register<HorizontalLayoutGroup>();
     TypeRegistry::Register<VerticalLayoutGroup>();
     TypeRegistry::Register<GridLayoutGroup>();
-    TypeRegistry::Register<Font>();
     ResourceCache::RegisterLoader(".ttf", [](const std::string& file, const std::vector<uint8_t>& bytes) {
         return std::shared_ptr<Asset>(std::make_shared<Font>(file, bytes));
     });

@@ -16,9 +16,17 @@ using BNCore::JsonValue;
 
 namespace {
 
-JsonObject Table(std::initializer_list<std::pair<const char*, JsonValue>> members) {
+void Fill(JsonObject&) {}
+template <class V, class... Rest>
+void Fill(JsonObject& table, const char* key, V&& value, Rest&&... rest) {
+    table.Set(key, JsonValue(std::forward<V>(value)));
+    Fill(table, std::forward<Rest>(rest)...);
+}
+// Table("a", JsonValue(1), "b", ...): the values are moved in, never copied out of a list.
+template <class... Members>
+JsonObject Table(Members&&... members) {
     JsonObject table;
-    for (const auto& [key, value] : members) table.Set(key, value);
+    Fill(table, std::forward<Members>(members)...);
     return table;
 }
 
@@ -38,8 +46,8 @@ JsonValue DeepArray(int depth) {
 TEST(JsonWriterTest, SeparatorsNumbersAndEscapes) {
     // Values are handed over by reference: GCC 12 misreads copies of variant temporaries.
     const auto check = [](const JsonValue& value, const char* text) { EXPECT_EQ(Encode(value), text); };
-    check(JsonValue(Table({{"k", JsonValue("\xC3\xA9")}})), "{\"k\":\"\\u00e9\"}");
-    check(JsonValue(Table({{"a", JsonValue(1)}, {"b", JsonValue(2)}})), "{\"a\":1, \"b\":2}");
+    check(JsonValue(Table("k", JsonValue("\xC3\xA9"))), "{\"k\":\"\\u00e9\"}");
+    check(JsonValue(Table("a", JsonValue(1), "b", JsonValue(2))), "{\"a\":1, \"b\":2}");
     check(JsonValue(JsonArray{JsonValue(1), JsonValue("x"), JsonValue(), JsonValue(true), JsonValue(false)}),
           "[1, \"x\", null, true, false]");
     check(JsonValue(JsonObject()), "{}");
@@ -63,9 +71,8 @@ TEST(JsonWriterTest, SeparatorsNumbersAndEscapes) {
 }
 
 TEST(JsonWriterTest, PrettySortsMembersAndIndentsByThree) {
-    JsonObject inner = Table({{"d", JsonValue(JsonArray{JsonValue(Table({{"y", JsonValue(2)}, {"x", JsonValue(1)}}))})},
-                              {"c", JsonValue(true)}});
-    const JsonValue value(Table({{"b", JsonValue(1)}, {"a", JsonValue(std::move(inner))}}));
+    JsonObject inner = Table("d", JsonValue(JsonArray{JsonValue(Table("y", JsonValue(2), "x", JsonValue(1)))}), "c", JsonValue(true));
+    const JsonValue value(Table("b", JsonValue(1), "a", JsonValue(std::move(inner))));
     EXPECT_EQ(Encode(value, true),
               "{\n"
               "   \"a\": {\n"
@@ -87,8 +94,8 @@ TEST(JsonWriterTest, RefusesWhatItsReaderWouldReject) {
     refused(JsonValue(1e300));   // beyond the 32-bit float the reader gives back
     refused(JsonValue(1e-300));  // would read back as zero
     refused(JsonValue("bad \xFF byte"));
-    refused(JsonValue(Table({{"\xC3", JsonValue(1)}})));
-    refused(JsonValue(Table({{"ok", JsonValue(JsonArray{JsonValue(1), JsonValue(std::nan(""))})}})));
+    refused(JsonValue(Table("\xC3", JsonValue(1))));
+    refused(JsonValue(Table("ok", JsonValue(JsonArray{JsonValue(1), JsonValue(std::nan(""))}))));
     refused(DeepArray(513));
     EXPECT_TRUE(JsonSerializer::JsonDecode(Encode(DeepArray(511))));  // 512 levels in all
 }
@@ -103,8 +110,7 @@ TEST(JsonWriterTest, EveryValueItWritesReadsBackEqual) {
         JsonValue(std::numeric_limits<float>::min()), JsonValue(std::numeric_limits<float>::denorm_min()),
         JsonValue(0.5), JsonValue(1e16), JsonValue(-1e-5), JsonValue(true), JsonValue(false), JsonValue(),
         JsonValue(""), JsonValue("\x01\x1f\x7f \"\\/ plain \xC3\xA9\xE2\x82\xAC\xEF\xBF\xBF\xF0\x9F\x98\x80\xF4\x8F\xBF\xBF"),
-        JsonValue(Table({{"nested", JsonValue(Table({{"list", JsonValue(JsonArray{JsonValue(1), JsonValue("a")})}}))},
-                         {"empty", JsonValue(JsonObject())}})),
+        JsonValue(Table("nested", JsonValue(Table("list", JsonValue(JsonArray{JsonValue(1), JsonValue("a")}))), "empty", JsonValue(JsonObject()))),
         DeepArray(400),
     };
     // A sweep of floats of every magnitude, and of 64-bit integers.
@@ -118,7 +124,7 @@ TEST(JsonWriterTest, EveryValueItWritesReadsBackEqual) {
     }
     const JsonValue all(values);
     for (const bool pretty : {false, true}) {
-        const std::optional<std::string> text = JsonSerializer::JsonEncode(JsonValue(Table({{"all", all}})), pretty);
+        const std::optional<std::string> text = JsonSerializer::JsonEncode(JsonValue(Table("all", all)), pretty);
         ASSERT_TRUE(text);
         const std::optional<JsonValue> back = JsonSerializer::JsonDecode(*text);
         ASSERT_TRUE(back);

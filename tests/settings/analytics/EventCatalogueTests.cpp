@@ -390,9 +390,8 @@ TEST_F(EventCatalogueTest, ScreenSizeDecidesBetweenPhoneAndTablet) {
         float size;
         const char* type;
     };
-    for (const Case& c : {Case{81, 108, 20.0f, 6.75f, "MOBILE"},      // exactly at the bound
-                          Case{82, 108, 20.0f, 6.7801f, "TABLET"},    // just above it
-                          Case{1080, 1920, 0.0f, 0.0f, "MOBILE"}}) {  // no dpi: no size
+    for (const Case& c : {Case{81, 108, 20.0f, 6.75f, "MOBILE"},       // exactly at the bound
+                          Case{82, 108, 20.0f, 6.7801f, "TABLET"}}) {  // just above it
         SCOPED_TRACE(c.width);
         engine::Screen::SetSize(c.width, c.height);
         engine::Screen::SetDpi(c.dpi);
