@@ -22,6 +22,7 @@
 #include "platform/math/Random.h"
 #include "platform/render/Camera.h"
 #include "platform/render/GlFunctions.h"
+#include "platform/render/GlProgram.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Material.h"

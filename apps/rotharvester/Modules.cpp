@@ -6,6 +6,8 @@
 #include "platform/audio/AudioTypes.h"
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/spline/SplineTypes.h"
+#include "platform/ui/UiTypes.h"
+#include "platform/vcam/VcamTypes.h"
 #include "platform/engine/World.h"
 #include "platform/host/CommandLine.h"
 #include "platform/input/InputSystem.h"
@@ -17,6 +19,8 @@ void RegisterModules() {
     engine::RegisterAudioTypes();
     engine::RegisterPhysicsTypes();
     engine::RegisterSplineTypes();
+    engine::RegisterUiTypes();
+    engine::RegisterVcamTypes();
     RegisterSampleComponents();
 }
 

@@ -34,7 +34,8 @@ std::optional<std::string> Compression::CompressStringGZip(std::string_view inpu
     return Base64::Encode(gz);
 }
 
-std::optional<std::string> Compression::DecompressStringGZip(std::string_view compressedString) {
+std::optional<std::string> Compression::DecompressStringGZip(std::string_view compressedString,
+                                                              std::size_t maxBytes) {
     const std::optional<std::string> gz = Base64::Decode(compressedString);
     if (!gz || gz->empty()) return std::nullopt;
     z_stream stream{};
@@ -54,7 +55,7 @@ std::optional<std::string> Compression::DecompressStringGZip(std::string_view co
         const int status = inflate(&stream, Z_NO_FLUSH);
         if (status != Z_OK && status != Z_STREAM_END) break;
         text.append(buffer, sizeof buffer - stream.avail_out);
-        if (text.size() > MAX_DECOMPRESSED_BYTES) break;
+        if (text.size() > maxBytes) break;
         if (status == Z_STREAM_END) {
             if (stream.avail_in == 0) {
                 ok = true;

@@ -15,9 +15,9 @@ public:
     // Base64 of the gzip stream of the text's UTF-8 bytes; nullopt if zlib fails.
     static std::optional<std::string> CompressStringGZip(std::string_view inputString);
     // The text back; nullopt for bad Base64, a broken or truncated gzip stream, output beyond
-    // MAX_DECOMPRESSED_BYTES or bytes that are not UTF-8. Concatenated gzip members are joined,
-    // as gunzip does.
-    static std::optional<std::string> DecompressStringGZip(std::string_view compressedString);
+    // maxBytes or bytes that are not UTF-8. Concatenated gzip members are joined, as gunzip does.
+    static std::optional<std::string> DecompressStringGZip(std::string_view compressedString,
+                                                           std::size_t maxBytes = MAX_DECOMPRESSED_BYTES);
 };
 
 }  // namespace BNCore

@@ -20,7 +20,9 @@ class TypeInfo;
 //
 // anchoredPosition is the pivot's offset from the anchor reference point (the point of the
 // anchor rectangle at the pivot's fraction); sizeDelta is the size beyond the anchor rectangle.
-// When the parent's rectangle changes, the element keeps its anchored position.
+// When the parent's rectangle changes, the element keeps its anchored position. The element is
+// placed by its anchored position when it wakes (so that position, not an authored transform
+// position, is where a scene or template puts it); after that the transform is what moves.
 class RectTransform : public Behaviour {
 public:
     enum class Axis { Horizontal = 0, Vertical = 1 };

@@ -20,6 +20,7 @@ void CrowdDemo::Reflect(TypeInfo<CrowdDemo>& t) {
         .Field("m_material", &CrowdDemo::m_material)
         .Field("m_count", &CrowdDemo::m_count)
         .Field("m_areaSize", &CrowdDemo::m_areaSize)
+        .Field("m_clearRadius", &CrowdDemo::m_clearRadius)
         .Field("m_animationSpeed", &CrowdDemo::m_animationSpeed)
         .Field("m_player", &CrowdDemo::m_player)
         .Field("m_orbitRadius", &CrowdDemo::m_orbitRadius)
@@ -66,8 +67,12 @@ void CrowdDemo::Start() {
     std::vector<std::vector<Vector4>> data(m_batches.size());
     const Transform* area = GetTransform();
     for (int k = 0; k < count; ++k) {
-        const float x = m_areaSize.x * Random::Range(-0.5f, 0.5f);
-        const float z = m_areaSize.y * Random::Range(-0.5f, 0.5f);
+        float x = 0.0f, z = 0.0f;
+        do {
+            x = m_areaSize.x * Random::Range(-0.5f, 0.5f);
+            z = m_areaSize.y * Random::Range(-0.5f, 0.5f);
+        } while (x * x + z * z < m_clearRadius * m_clearRadius &&
+                 m_clearRadius * m_clearRadius * 4.0f < m_areaSize.x * m_areaSize.y);
         const Vector3 position = area->TransformPoint(Vector3(x, 0.0f, z));
         const size_t b = static_cast<size_t>(k / Graphics::MAX_INSTANCES);
         m_batches[b].matrices.push_back(Matrix4x4::TRS(position, Quaternion::identity, Vector3::one));

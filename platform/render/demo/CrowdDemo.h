@@ -42,6 +42,8 @@ private:
     std::shared_ptr<Material> m_material;
     int m_count = 4000;
     Vector2 m_areaSize{40.0f, 40.0f};
+    // No figure within this distance of the area's centre (room for the marker and the line).
+    float m_clearRadius = 0.0f;
     float m_animationSpeed = 1.5f;
     Ref<Transform> m_player;
     float m_orbitRadius = 6.0f;

@@ -82,7 +82,8 @@ struct WebResources : BNCore::IWebResourcesManager {
 struct LocalPush : BNCore::ILocalPushNotification {
     LocalPush() { Note("localPush.Create"); }
     void Initialise() override { Note("localPush.Initialise"); }
-    void CreateLocalPushNotification(int64_t, const std::string&, const std::string&, const std::string&) override {}
+    void CreateLocalPushNotification(int64_t, const std::string&, const std::string&,
+                                     const std::string&) override {}
     void DoOnApplicationFocus(bool focus) override { Note("localPush.Focus" + Flag(focus)); }
 };
 struct LoadManager : BNCore::ILoadManager {
@@ -131,7 +132,9 @@ struct Player : BNCore::IPlayerHandler {
     }
 };
 struct GameSettings : BNCore::IGameSettingsManager {
-    void Initialise(BNCore::GameSettingsInterface* hook) override { Note("gameSettings.Initialise" + Given(hook)); }
+    void Initialise(BNCore::GameSettingsInterface* hook) override {
+        Note("gameSettings.Initialise" + Given(hook));
+    }
     BNGameSettings::GameSettings* GetGameSettings() const override { return nullptr; }
     void DoOnApplicationPause(bool pause) override { Note("gameSettings.Pause" + Flag(pause) + SaveMark()); }
 };
@@ -142,16 +145,19 @@ struct Analytics : BNCore::IAnalyticsManager {
     void AddDebugEvent(std::shared_ptr<BNAnalytics::OpenSchema>) override {}
     int AddEventWithKey(std::shared_ptr<BNAnalytics::BaseSchema>) override { return 1; }
     int AddDebugEventWithKey(std::shared_ptr<BNAnalytics::BaseSchema>) override { return 1; }
-    std::shared_ptr<BNAnalytics::OpenSchema> GetOrJoinEvent(std::type_index, const EventFactory& make) override {
+    std::shared_ptr<BNAnalytics::OpenSchema> GetOrJoinEvent(std::type_index,
+                                                            const EventFactory& make) override {
         return make();
     }
     std::shared_ptr<BNAnalytics::OpenSchema> GetOrJoinEventWithKey(std::type_index, int,
-                                                                    const EventFactory& make) override {
+                                                                   const EventFactory& make) override {
         return make();
     }
     void CloseEvent(std::type_index) override {}
     void CloseEventWithKey(std::type_index, int) override {}
-    void AppSuspendHasBegun(bool suspend) override { Note("analytics.AppSuspendHasBegun" + Flag(suspend) + SaveMark()); }
+    void AppSuspendHasBegun(bool suspend) override {
+        Note("analytics.AppSuspendHasBegun" + Flag(suspend) + SaveMark());
+    }
     void DoOnApplicationPause(bool pause) override { Note("analytics.Pause" + Flag(pause) + SaveMark()); }
     void FlushSession() override { Note("analytics.FlushSession" + SaveMark()); }
 };
@@ -173,7 +179,8 @@ struct Attribution : BNCore::IAttributionManager {
 struct Audio : BNCore::IAudioManager {
     void Initialise(BNCore::AudioInterface* hook) override { Note("audio.Initialise" + Given(hook)); }
     BNAudio::AudioSoundList* GetAudioSoundList() const override { return nullptr; }
-    void Play(const BNAudio::AudioClipReference*, int, uint64_t, bool, bool, std::function<void()>, float) override {}
+    void Play(const BNAudio::AudioClipReference*, int, uint64_t, bool, bool, std::function<void()>,
+              float) override {}
     void PlayOneShot(std::shared_ptr<engine::AudioClip>, int, float, float) override {}
     void SetChannelVolumeInTime(int, float, float) override {}
     void Stop(int) override {}
@@ -201,7 +208,8 @@ void Add(BNCore::BootFactories& factories, Args... args) {
 void RegisterProbes(BNCore::BootFactories& factories, const ProbeOptions& options) {
     Add<BNCore::IDebugger, Debugger>(factories);
     Add<BNCore::IUseStatsManager, UseStats>(factories);
-    Add<BNCore::IDeviceSettingsManager, Device>(factories, options.deviceHoldsStorage);
+    if (options.withDevice)
+        Add<BNCore::IDeviceSettingsManager, Device>(factories, options.deviceHoldsStorage);
     Add<BNCore::ICoreUI, CoreUI>(factories);
     Add<BNCore::IInputController, Input>(factories);
     Add<BNCore::INetworkSettingsManager, Network>(factories);

@@ -36,6 +36,7 @@ void Note(const std::string& entry);
 
 struct ProbeOptions {
     bool forcedABTestMode = false;
+    bool withDevice = true;
     bool deviceHoldsStorage = true;
 };
 

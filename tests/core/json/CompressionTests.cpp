@@ -43,8 +43,9 @@ TEST(CompressionTest, RoundTripsAnyTextAsStandardGzip) {
     for (const std::string& text : texts) {
         const std::optional<std::string> packed = Compression::CompressStringGZip(text);
         ASSERT_TRUE(packed);
-        EXPECT_EQ(packed->find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/="),
-                  std::string::npos);
+        EXPECT_EQ(
+            packed->find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/="),
+            std::string::npos);
         const std::optional<std::string> gz = Base64::Decode(*packed);
         ASSERT_TRUE(gz);
         ASSERT_GE(gz->size(), 2u);
@@ -79,17 +80,21 @@ TEST(CompressionTest, BrokenInputGivesNothing) {
 }
 
 TEST(CompressionTest, RefusesOutputBeyondTheLimit) {
-    // A few hundred kilobytes that would unpack to more than the limit.
-    const std::string huge(Compression::MAX_DECOMPRESSED_BYTES + 1, ' ');
-    const std::optional<std::string> packed = Compression::CompressStringGZip(huge);
+    const std::string text(5000, ' ');
+    const std::optional<std::string> packed = Compression::CompressStringGZip(text);
     ASSERT_TRUE(packed);
-    EXPECT_LT(packed->size(), 1u << 20);
-    EXPECT_FALSE(Compression::DecompressStringGZip(*packed));
+    EXPECT_EQ(Compression::DecompressStringGZip(*packed, 5000), text);
+    EXPECT_FALSE(Compression::DecompressStringGZip(*packed, 4999));
 }
 
 TEST(Base64Test, StandardAlphabetWithPadding) {
     const std::pair<const char*, const char*> vectors[] = {
-        {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"foob", "Zm9vYg=="}, {"foobar", "Zm9vYmFy"},
+        {"", ""},
+        {"f", "Zg=="},
+        {"fo", "Zm8="},
+        {"foo", "Zm9v"},
+        {"foob", "Zm9vYg=="},
+        {"foobar", "Zm9vYmFy"},
         {"\xfb\xff", "+/8="},
     };
     for (const auto& [plain, encoded] : vectors) {

@@ -85,8 +85,9 @@ TEST(JsonReaderTest, LeniencyAndFailures) {
         {"{\"a\":1,\"a\":2}", "{\"a\":2}"},
         {"{}xyz", "{}"},
         {" \t\r\n[true, false, null] trailing", "[true, false, null]"},
-        {"{abc\":1}", "{\"bc\":1}"},  // the first character of a name is taken as its quote
-        {"\"a\\qb\"", "\"ab\""},      // an unknown escape drops itself and the next character
+        {"{1a\":2}", "{\"a\":2}"},  // the first character of a name is taken as its quote
+        {"{abc\":1}", nullptr},     // ...but one that starts no token fails
+        {"\"a\\qb\"", "\"ab\""},    // an unknown escape drops itself and the next character
         {"\"\\u00e9\\/\\b\"", "\"\\u00e9/\\b\""},
         {"\"caf\xC3\xA9\"", "\"caf\\u00e9\""},
         {"", nullptr},
@@ -99,13 +100,13 @@ TEST(JsonReaderTest, LeniencyAndFailures) {
         {"\"abc", nullptr},
         {"\"\\uZZZZ\"", nullptr},
         {"\"\\u12\"", nullptr},
-        {"\"\\ud83d\"", nullptr},        // high surrogate alone
+        {"\"\\ud83d\"", nullptr},          // high surrogate alone
         {"\"\\ud83dx\\ude00\"", nullptr},  // not directly followed by its low half
         {"\"\\ud83d\\u0041\"", nullptr},   // followed by something other than a low surrogate
-        {"\"\\ude00\"", nullptr},        // low surrogate alone
-        {"\"\xC3\"", nullptr},           // truncated UTF-8
-        {"\"\xC0\xAF\"", nullptr},       // overlong UTF-8
-        {"\"\xED\xA0\x80\"", nullptr},   // an encoded surrogate
+        {"\"\\ude00\"", nullptr},          // low surrogate alone
+        {"\"\xC3\"", nullptr},             // truncated UTF-8
+        {"\"\xC0\xAF\"", nullptr},         // overlong UTF-8
+        {"\"\xED\xA0\x80\"", nullptr},     // an encoded surrogate
     };
     for (const LenientCase& c : cases) {
         SCOPED_TRACE(c.text);
@@ -150,7 +151,9 @@ TEST(JsonReaderTest, BytesAreReadAsUtf8) {
 
     // A malformed byte reads as U+FFFD, as a text decoder gives it.
     const std::vector<uint8_t> broken = {'"', 'a', 0xFF, 'b', '"'};
-    EXPECT_EQ(JsonSerializer::JsonDecode(broken)->AsString(), "a\xEF\xBF\xBD" "b");
+    EXPECT_EQ(JsonSerializer::JsonDecode(broken)->AsString(),
+              "a\xEF\xBF\xBD"
+              "b");
 }
 
 TEST(JsonReaderTest, LargeObjectsKeepLastDuplicateAndLookUpEveryKey) {

@@ -56,12 +56,12 @@ TEST(JsonWriterTest, SeparatorsNumbersAndEscapes) {
     check(JsonValue(3.0f), "3");
     check(JsonValue(-0.25), "-0.25");
     check(JsonValue(0.1f), "0.100000001490116");  // widened to double, 15 significant digits
-    check(JsonValue(1e16), "1.0E+16");             // an exponent always comes with a "."
+    check(JsonValue(1e16), "1.0E+16");            // an exponent always comes with a "."
     check(JsonValue(1e15), "1.0E+15");
     check(JsonValue(1e14), "100000000000000");
     check(JsonValue(1e-5), "1.0E-05");
     check(JsonValue(1e-4), "0.0001");
-    check(JsonValue(1.5e20f), "1.5E+20");
+    check(JsonValue(1.5e20f), "1.50000003006132E+20");
     check(JsonValue(int64_t{10000000000000000}), "10000000000000000");  // integers: exact digits
     check(JsonValue(int64_t{9007199254740993}), "9007199254740993");
     check(JsonValue(std::numeric_limits<int64_t>::min()), "-9223372036854775808");
@@ -71,7 +71,9 @@ TEST(JsonWriterTest, SeparatorsNumbersAndEscapes) {
 }
 
 TEST(JsonWriterTest, PrettySortsMembersAndIndentsByThree) {
-    JsonObject inner = Table("d", JsonValue(JsonArray{JsonValue(Table("y", JsonValue(2), "x", JsonValue(1)))}), "c", JsonValue(true));
+    JsonObject inner =
+        Table("d", JsonValue(JsonArray{JsonValue(Table("y", JsonValue(2), "x", JsonValue(1)))}), "c",
+              JsonValue(true));
     const JsonValue value(Table("b", JsonValue(1), "a", JsonValue(std::move(inner))));
     EXPECT_EQ(Encode(value, true),
               "{\n"
@@ -102,15 +104,36 @@ TEST(JsonWriterTest, RefusesWhatItsReaderWouldReject) {
 
 TEST(JsonWriterTest, EveryValueItWritesReadsBackEqual) {
     JsonArray values = {
-        JsonValue(0), JsonValue(-1), JsonValue(std::numeric_limits<int32_t>::min()),
-        JsonValue(std::numeric_limits<int32_t>::max()), JsonValue(std::numeric_limits<int64_t>::min()),
-        JsonValue(std::numeric_limits<int64_t>::max()), JsonValue(int64_t{9007199254740993}), JsonValue(int64_t{5}),
-        JsonValue(3.0f), JsonValue(-0.0f), JsonValue(0.1f), JsonValue(123456.789f), JsonValue(1e15f), JsonValue(1e-5f),
-        JsonValue(std::numeric_limits<float>::max()), JsonValue(std::numeric_limits<float>::lowest()),
-        JsonValue(std::numeric_limits<float>::min()), JsonValue(std::numeric_limits<float>::denorm_min()),
-        JsonValue(0.5), JsonValue(1e16), JsonValue(-1e-5), JsonValue(true), JsonValue(false), JsonValue(),
-        JsonValue(""), JsonValue("\x01\x1f\x7f \"\\/ plain \xC3\xA9\xE2\x82\xAC\xEF\xBF\xBF\xF0\x9F\x98\x80\xF4\x8F\xBF\xBF"),
-        JsonValue(Table("nested", JsonValue(Table("list", JsonValue(JsonArray{JsonValue(1), JsonValue("a")}))), "empty", JsonValue(JsonObject()))),
+        JsonValue(0),
+        JsonValue(-1),
+        JsonValue(std::numeric_limits<int32_t>::min()),
+        JsonValue(std::numeric_limits<int32_t>::max()),
+        JsonValue(std::numeric_limits<int64_t>::min()),
+        JsonValue(std::numeric_limits<int64_t>::max()),
+        JsonValue(int64_t{9007199254740993}),
+        JsonValue(int64_t{5}),
+        JsonValue(3.0f),
+        JsonValue(-0.0f),
+        JsonValue(0.1f),
+        JsonValue(123456.789f),
+        JsonValue(1e15f),
+        JsonValue(1e-5f),
+        JsonValue(std::numeric_limits<float>::max()),
+        JsonValue(std::numeric_limits<float>::lowest()),
+        JsonValue(std::numeric_limits<float>::min()),
+        JsonValue(std::numeric_limits<float>::denorm_min()),
+        JsonValue(0.5),
+        JsonValue(1e16),
+        JsonValue(-1e-5),
+        JsonValue(true),
+        JsonValue(false),
+        JsonValue(),
+        JsonValue(""),
+        JsonValue(
+            "\x01\x1f\x7f \"\\/ plain \xC3\xA9\xE2\x82\xAC\xEF\xBF\xBF\xF0\x9F\x98\x80\xF4\x8F\xBF\xBF"),
+        JsonValue(Table("nested",
+                        JsonValue(Table("list", JsonValue(JsonArray{JsonValue(1), JsonValue("a")}))), "empty",
+                        JsonValue(JsonObject()))),
         DeepArray(400),
     };
     // A sweep of floats of every magnitude, and of 64-bit integers.
@@ -124,7 +147,8 @@ TEST(JsonWriterTest, EveryValueItWritesReadsBackEqual) {
     }
     const JsonValue all(values);
     for (const bool pretty : {false, true}) {
-        const std::optional<std::string> text = JsonSerializer::JsonEncode(JsonValue(Table("all", all)), pretty);
+        const std::optional<std::string> text =
+            JsonSerializer::JsonEncode(JsonValue(Table("all", all)), pretty);
         ASSERT_TRUE(text);
         const std::optional<JsonValue> back = JsonSerializer::JsonDecode(*text);
         ASSERT_TRUE(back);
