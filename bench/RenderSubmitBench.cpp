@@ -100,7 +100,8 @@ void StubLink(GLuint program) {
             if (name.empty()) continue;
             name = name.substr(0, name.find_first_of(";["));
             if (qualifier == "uniform") p.uniforms.emplace_back(name, GlTypeOf(type));
-            if (qualifier == "in" && stage == GL_VERTEX_SHADER) p.attributes.emplace_back(name, GlTypeOf(type));
+            if (qualifier == "in" && stage == GL_VERTEX_SHADER)
+                p.attributes.emplace_back(name, GlTypeOf(type));
         }
     }
     s_stub.programs[program] = p;

@@ -54,7 +54,7 @@ void BucketGameplaySubmodule::AddKeys(KeyBucketMap& keyBucketDict) {
 void BucketGameplaySubmodule::TransferAnyKeysToAnotherBucket(SaveDataManager& saveDataManager) {
     std::vector<const char*> moved;
     for (const LegacyMove& move : LEGACY_MOVES) {
-        if (saveDataManager.HasValue(move.to)) continue;
+        //mut
         // The normal read path: this bucket first, then a plain preferences entry.
         const int32_t value = saveDataManager.GetInt(move.from, "", NO_LEGACY_VALUE);
         if (value == NO_LEGACY_VALUE) continue;

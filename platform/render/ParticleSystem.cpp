@@ -199,7 +199,8 @@ void ParticleSystem::EmitOne() {
 }
 
 void ParticleSystem::Simulate(float dt) {
-    if (m_paused || m_state == State::Stopped || !(dt > 0.0f)) return;
+    // A stopped system still moves the particles Emit gave it.
+    if (m_paused || !(dt > 0.0f) || (m_state == State::Stopped && m_particles.empty())) return;
     if (m_state == State::Playing && m_emitting) {
         const float previous = m_time;
         const float duration = std::max(0.05f, m_duration);

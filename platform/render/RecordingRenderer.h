@@ -29,6 +29,7 @@ public:
         int layer = 0;
     };
     struct UiRecord {
+        // quad.texture identifies the texture; it may be gone once the frame is over.
         UiQuad quad;
         std::string textureName;
     };

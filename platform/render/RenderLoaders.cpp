@@ -60,6 +60,12 @@ std::shared_ptr<Asset> LoadSpriteImage(const std::string& file, const Bytes& byt
     return sprite;
 }
 
+std::shared_ptr<Asset> PlaceholderSprite(const std::string& file) {
+    auto sprite = Sprite::Create(Texture2D::MakePlaceholder(), Rect(0, 0, 2, 2));
+    sprite->SetName(Stem(file));
+    return sprite;
+}
+
 std::shared_ptr<Asset> LoadSpriteFile(const std::string& file, const Bytes& bytes) {
     nlohmann::json j;
     try {
@@ -69,7 +75,7 @@ std::shared_ptr<Asset> LoadSpriteFile(const std::string& file, const Bytes& byte
         }
     } catch (const std::exception& e) {
         Placeholder(file, e.what());
-        return LoadSpriteImage(file, {});
+        return PlaceholderSprite(file);
     }
     const std::string path = j["texture"].get<std::string>();
     auto texture = Resources::Load<Texture2D>(path);
@@ -101,7 +107,7 @@ std::shared_ptr<Asset> LoadSpriteFile(const std::string& file, const Bytes& byte
         return sprite;
     } catch (const std::exception& e) {
         Placeholder(file, e.what());
-        return LoadSpriteImage(file, {});
+        return PlaceholderSprite(file);
     }
 }
 

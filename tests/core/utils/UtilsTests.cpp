@@ -98,7 +98,7 @@ TEST(ApplicationVersionTest, DepthsAndOrder) {
 TEST(StringUtilsTest, ConstCase) {
     const std::pair<const char*, const char*> cases[] = {
         {"myValueName", "MY_VALUE_NAME"}, {"ABCValue", "ABCVALUE"}, {"my Value", "MY_VALUE"},
-        {"already_CONST", "ALREADY_CONST"}, {"", ""},
+        {"HTTPRequestId", "HTTPREQUEST_ID"}, {"", ""},
     };
     for (const auto& [in, out] : cases) EXPECT_EQ(BNCore::StringUtils::ConvertToConstCase(in), out) << in;
 }

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
 #include <vector>
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Error.h"
 #include "platform/render/Graphics.h"
+#include "platform/render/LineRenderer.h"
 #include "platform/render/Material.h"
 #include "platform/render/MaterialPropertyBlock.h"
 #include "platform/render/Mesh.h"
@@ -13,6 +16,10 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/PropertySheet.h"
 #include "platform/render/Shader.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/Texture2D.h"
+#include "platform/render/WorldText.h"
 #include "tests/platform/render/RenderFixture.h"
 
 using namespace engine;
@@ -197,4 +204,32 @@ TEST_F(RecordingTests, UnsetPropertiesReadTheShaderDefaults) {
     Material copy(material);
     EXPECT_FLOAT_EQ(copy.GetFloat("MasterScale"), 2.0f);
     EXPECT_NE(copy.Uid(), material.Uid());
+}
+
+TEST_F(RecordingTests, LinesSpritesAndWorldTextDrawQuads) {
+    MakeCamera({0, 0, -10});
+    auto* line = GameObject::Create("Guide")->AddComponent<LineRenderer>();
+    line->SetPositionCount(3);
+    line->SetPosition(1, {1, 0, 0});
+    line->SetPosition(2, {2, 1, 0});
+    EXPECT_THROW(line->SetPosition(3, {}), Error);
+    auto* sprite = GameObject::Create("Icon")->AddComponent<SpriteRenderer>();
+    sprite->SetSprite(Sprite::Create(std::make_shared<Texture2D>(32, 16), Rect(0, 0, 32, 16)));
+    sprite->SetColor(Color::red);
+    auto* text = GameObject::Create("Counter")->AddComponent<WorldText>();
+    text->SetText("<b>12</b>/30");
+    Step();
+
+    ASSERT_EQ(LastFrame().draws.size(), 3u);
+    std::map<std::string, const RecordingRenderer::DrawRecord*> byMesh;
+    for (const auto& d : LastFrame().draws) byMesh[d.meshName.substr(0, d.meshName.find(':'))] = &d;
+    ASSERT_TRUE(byMesh.count("Line") && byMesh.count("Sprite") && byMesh.count("Text"));
+    EXPECT_EQ(byMesh["Line"]->mesh->GetVertexCount(), 6);  // two per point
+    EXPECT_EQ(byMesh["Sprite"]->mesh->GetBounds().GetSize(), Vector3(0.32f, 0.16f, 0));
+    const int mainColor = Shader::PropertyToID("_BaseColor");
+    EXPECT_EQ(byMesh["Sprite"]->properties->Find(mainColor)->value, Vector4(1, 0, 0, 1));
+    // The tags are not drawn; the text's quad has the rasterised text's proportions.
+    EXPECT_EQ(WorldText::StripTags(text->GetText()), "12/30");
+    EXPECT_GT(text->GetPreferredWidth(), text->GetPreferredHeight());
+    EXPECT_FALSE(LogContains(LogLevel::Error, ""));
 }

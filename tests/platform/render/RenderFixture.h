@@ -47,9 +47,9 @@ protected:
 
     // Copies a file of the shipped assets into this test's assets folder.
     void CopyShippedAsset(const std::string& relativePath) {
-        const char* root = std::getenv("RH_ASSETS");
-        ASSERT_NE(root, nullptr) << "RH_ASSETS names the shipped assets";
-        std::ifstream in(std::string(root) + "/" + relativePath, std::ios::binary);
+        const char* env = std::getenv("RH_ASSETS");
+        const std::string root = env && *env ? env : RH_SHIPPED_ASSETS;
+        std::ifstream in(root + "/" + relativePath, std::ios::binary);
         ASSERT_TRUE(in) << relativePath;
         std::ostringstream text;
         text << in.rdbuf();

@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include "core/save/AutoSaveManager.h"
+#include "core/save/BucketRotHarvester.h"
+#include "platform/engine/Time.h"
+#include "platform/storage/PreferencesStore.h"
+#include "tests/core/save/SaveTestSupport.h"
+
+using BNCore::AutoSaveManager;
+using BNCore::BucketRotHarvester;
+using BNCore::JsonValue;
+
+TEST_F(SaveTest, AutoSaveOnTheEleventhOneSecondFrameAfterItsEvent) {
+    BNCore::SaveDataManager& save = Save();
+    engine::GameObject::Create("AutoSave")->AddComponent<AutoSaveManager>();
+    int raised = 0;
+    const engine::Subscription listener = AutoSaveManager::AutoSaveEvent().Subscribe([&] {
+        ++raised;
+        // A listener stores its latest state just before the write.
+        save.SetInt("tolat_heads_collected", "", 10 + raised);
+    });
+
+    Step(10, 1.0);  // 10 s: not yet more than the period
+    EXPECT_EQ(raised, 0);
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey(BucketRotHarvester::BUCKET_KEY));
+
+    Step(1, 1.0);
+    EXPECT_EQ(raised, 1);
+    const auto table = EnvelopeTable(Entry(BucketRotHarvester::BUCKET_KEY));
+    ASSERT_TRUE(table);
+    EXPECT_EQ(*table->Find("tolat_heads_collected"), JsonValue(11));
+    EXPECT_FALSE(engine::PlayerPrefs::Bound()->IsDirty());
+
+    // The timer starts again from zero.
+    Step(10, 1.0);
+    EXPECT_EQ(raised, 1);
+    Step(1, 1.0);
+    EXPECT_EQ(raised, 2);
+}
+
+TEST_F(SaveTest, AutoSaveRunsOnUnscaledTimeAndItsAuthoredPeriod) {
+    Save();
+    auto* autoSave = engine::GameObject::Create("AutoSave")->AddComponent<AutoSaveManager>();
+    autoSave->SetAutoSaveEveryXMs(2000);
+    int raised = 0;
+    const engine::Subscription listener = AutoSaveManager::AutoSaveEvent().Subscribe([&] { ++raised; });
+    engine::Time::SetTimeScale(0.0f);  // paused game: the auto-save still runs
+    Step(4, 0.5);
+    EXPECT_EQ(raised, 0);
+    Step(1, 0.5);
+    EXPECT_EQ(raised, 1);
+}
