@@ -1,26 +1,30 @@
 #include "apps/rotharvester/Modules.h"
 
 #include "apps/rotharvester/sample/SampleComponents.h"
-#include "platform/audio/AudioSystem.h"
+#include "core/boot/CoreTypes.h"
 #include "platform/anim/AnimTypes.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/audio/AudioTypes.h"
-#include "platform/physics/PhysicsTypes.h"
-#include "platform/spline/SplineTypes.h"
-#include "platform/ui/UiTypes.h"
-#include "platform/vcam/VcamTypes.h"
 #include "platform/engine/World.h"
 #include "platform/host/CommandLine.h"
 #include "platform/input/InputSystem.h"
 #include "platform/net/UrlOpener.h"
 #include "platform/net/WebRequests.h"
+#include "platform/physics/PhysicsTypes.h"
+#include "platform/render/RenderTypes.h"
+#include "platform/spline/SplineTypes.h"
+#include "platform/ui/UiTypes.h"
+#include "platform/vcam/VcamTypes.h"
 
 void RegisterModules() {
     engine::RegisterAnimTypes();
     engine::RegisterAudioTypes();
     engine::RegisterPhysicsTypes();
+    engine::RegisterRenderTypes();
     engine::RegisterSplineTypes();
     engine::RegisterUiTypes();
     engine::RegisterVcamTypes();
+    BNCore::RegisterCoreTypes();
     RegisterSampleComponents();
 }
 
@@ -31,6 +35,6 @@ void StartModules(engine::World& world, const engine::LaunchOptions& options) {
     // A headless run records the pages it would open instead of starting a browser.
     world.Service<engine::UrlOpener>().SetHeadless(options.headless);
     // Headless runs are silent; a window plays through SDL (silence when no device opens).
-    world.Service<engine::AudioSystem>().UseBackend(options.headless ? engine::AudioSystem::BackendKind::Silent
-                                                                      : engine::AudioSystem::BackendKind::Sdl);
+    world.Service<engine::AudioSystem>().UseBackend(
+        options.headless ? engine::AudioSystem::BackendKind::Silent : engine::AudioSystem::BackendKind::Sdl);
 }

@@ -7,6 +7,7 @@
 
 #include "apps/rotharvester/Modules.h"
 #include "apps/rotharvester/Presentation.h"
+#include "core/boot/BootState.h"
 #include "platform/engine/Error.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneSystem.h"
@@ -74,6 +75,12 @@ int RunGame(const engine::LaunchOptions& options, std::ostream& err) {
     const std::string scene = options.scene.empty() ? DEFAULT_SCENE : options.scene;
     if (!world.Scenes().LoadScene(scene, engine::LoadSceneMode::Single)) {
         err << "rotharvester: " << world.Scenes().LastLoadError() << "\n";
+        return 1;
+    }
+
+    if (const auto* boot = world.FindService<BNCore::BootState>(); boot && boot->Failed()) {
+        err << "rotharvester: the boot failed: " << boot->Failure() << "\n";
+        engine::EndRun(world);
         return 1;
     }
 

@@ -17,7 +17,8 @@ constexpr std::size_t CHUNK = 64 * 1024;
 std::optional<std::string> Compression::CompressStringGZip(std::string_view inputString) {
     if (inputString.size() > std::numeric_limits<uInt>::max()) return std::nullopt;
     z_stream stream{};
-    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, GZIP_WINDOW, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
+    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, GZIP_WINDOW, 8, Z_DEFAULT_STRATEGY) !=
+        Z_OK) {
         return std::nullopt;
     }
     // deflateBound is enough room for the whole stream in one Z_FINISH call.
@@ -35,7 +36,7 @@ std::optional<std::string> Compression::CompressStringGZip(std::string_view inpu
 }
 
 std::optional<std::string> Compression::DecompressStringGZip(std::string_view compressedString,
-                                                              std::size_t maxBytes) {
+                                                             std::size_t maxBytes) {
     const std::optional<std::string> gz = Base64::Decode(compressedString);
     if (!gz || gz->empty()) return std::nullopt;
     z_stream stream{};

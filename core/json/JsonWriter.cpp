@@ -22,8 +22,8 @@ void AppendInteger(N value, std::string& out) {
 }
 
 void AppendUnitEscape(uint32_t unit, std::string& out) {
-    const char escape[6] = {'\\', 'u', HEX[(unit >> 12) & 0xF], HEX[(unit >> 8) & 0xF], HEX[(unit >> 4) & 0xF],
-                            HEX[unit & 0xF]};
+    const char escape[6] = {
+        '\\', 'u', HEX[(unit >> 12) & 0xF], HEX[(unit >> 8) & 0xF], HEX[(unit >> 4) & 0xF], HEX[unit & 0xF]};
     out.append(escape, sizeof escape);
 }
 

@@ -1,6 +1,6 @@
 #include "core/save/AutoSaveManager.h"
 
-#include "core/save/SaveDataManager.h"
+#include "core/facade/Umbrella.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/TypeInfo.h"
 
@@ -25,7 +25,8 @@ void AutoSaveManager::Update() {
     if (m_autoSaveTimer <= m_autoSaveTimeSeconds) return;
     m_autoSaveTimer = 0.0f;
     AutoSaveEvent().Send();
-    if (SaveDataManager* saveData = SaveDataManager::Find()) saveData->Save();
+    // The game's save call: through the facade, so it reaches whatever save store the boot gave it.
+    if (CoreAccess* core = Umbrella::Instance().Core()) core->SaveBucketData();
 }
 
 }  // namespace BNCore

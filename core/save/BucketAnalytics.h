@@ -12,7 +12,9 @@ public:
     static constexpr const char* SENT_PLAYER_INSTALL_EVENT = "sent_player_install_event";
 
     std::string GetBucketKey() const override { return BUCKET_KEY; }
-    void AddKeys(KeyBucketMap& keyBucketDict) override { RegisterKeys(keyBucketDict, {SENT_PLAYER_INSTALL_EVENT}); }
+    void AddKeys(KeyBucketMap& keyBucketDict) override {
+        RegisterKeys(keyBucketDict, {SENT_PLAYER_INSTALL_EVENT});
+    }
 };
 
 }  // namespace BNCore

@@ -13,7 +13,9 @@ public:
     static constexpr const char* ITEM_JSON = "item_json";
 
     std::string GetBucketKey() const override { return BUCKET_KEY; }
-    void AddKeys(KeyBucketMap& keyBucketDict) override { RegisterKeys(keyBucketDict, {ITEM_COUNT, ITEM_JSON}); }
+    void AddKeys(KeyBucketMap& keyBucketDict) override {
+        RegisterKeys(keyBucketDict, {ITEM_COUNT, ITEM_JSON});
+    }
 };
 
 }  // namespace BNCore

@@ -13,7 +13,9 @@ public:
     static constexpr const char* SFX_ENABLED = "SFX_ENABLED";
 
     std::string GetBucketKey() const override { return BUCKET_KEY; }
-    void AddKeys(KeyBucketMap& keyBucketDict) override { RegisterKeys(keyBucketDict, {MUSIC_ENABLED, SFX_ENABLED}); }
+    void AddKeys(KeyBucketMap& keyBucketDict) override {
+        RegisterKeys(keyBucketDict, {MUSIC_ENABLED, SFX_ENABLED});
+    }
 };
 
 }  // namespace BNCore

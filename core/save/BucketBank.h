@@ -5,7 +5,8 @@
 
 namespace BNCore {
 
-// Save bucket "BUCKET_BANK": an older bank store. Never created, so its keys read as defaults and are not kept.
+// Save bucket "BUCKET_BANK": an older bank store. Never created, so its keys read as defaults and are not
+// kept.
 class BucketBank final : public BucketBase {
 public:
     static constexpr const char* BUCKET_KEY = "BUCKET_BANK";
@@ -13,7 +14,9 @@ public:
     static constexpr const char* BANK_CURRENCY_GIFT_REGISTRATION = "bank_currency_gift_registration";
 
     std::string GetBucketKey() const override { return BUCKET_KEY; }
-    void AddKeys(KeyBucketMap& keyBucketDict) override { RegisterKeys(keyBucketDict, {BANK_CURRENCY_AMMOUNT, BANK_CURRENCY_GIFT_REGISTRATION}); }
+    void AddKeys(KeyBucketMap& keyBucketDict) override {
+        RegisterKeys(keyBucketDict, {BANK_CURRENCY_AMMOUNT, BANK_CURRENCY_GIFT_REGISTRATION});
+    }
 };
 
 }  // namespace BNCore

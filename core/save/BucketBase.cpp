@@ -90,8 +90,9 @@ void BucketBase::RegisterKeys(KeyBucketMap& keyBucketDict, std::initializer_list
     for (const char* key : keys) {
         const auto [it, added] = keyBucketDict.emplace(key, this);
         if (!added) {
-            throw engine::Error("save data: the key \"" + std::string(key) + "\" of bucket " + GetBucketKey() +
-                                " is already registered by bucket " + it->second->GetBucketKey());
+            throw engine::Error("save data: the key \"" + std::string(key) + "\" of bucket " +
+                                GetBucketKey() + " is already registered by bucket " +
+                                it->second->GetBucketKey());
         }
     }
 }
@@ -104,11 +105,17 @@ bool BucketBase::SaveToDisk() {
                            " holds a value that cannot be written; its last saved entry is kept");
         return false;
     }
+    if (table->size() > Compression::MAX_DECOMPRESSED_BYTES) {
+        engine::Log::Error("save data: bucket " + GetBucketKey() +
+                           " is too large to be read back; its last saved entry is kept");
+        return false;
+    }
     std::string entry;
     if (std::optional<std::string> compressed = Compression::CompressStringGZip(*table)) {
         entry = *JsonSerializer::JsonEncode(JsonValue(MakeEnvelope(std::move(*compressed))));
     } else {
-        engine::Log::Warning("save data: bucket " + GetBucketKey() + " could not be compressed; saved as plain JSON");
+        engine::Log::Warning("save data: bucket " + GetBucketKey() +
+                             " could not be compressed; saved as plain JSON");
         entry = *table;
     }
     engine::PlayerPrefs::SetString(GetBucketKey(), entry);
@@ -124,7 +131,8 @@ void BucketBase::LoadFromDisk() {
         if (std::optional<JsonObject> table = ReadEntry(text)) {
             m_data = std::move(*table);
         } else {
-            engine::Log::Error("save data: the saved entry of bucket " + key + " cannot be read; the bucket starts empty");
+            engine::Log::Error("save data: the saved entry of bucket " + key +
+                               " cannot be read; the bucket starts empty");
         }
     }
     ProcessDataFromDisk();

@@ -59,8 +59,9 @@ public:
 
     // --- persistence ---
     // When changed: stores the envelope under the bucket key (the table's plain JSON when it
-    // cannot be compressed) and clears the changed mark. When the table cannot be encoded at all,
-    // the last stored entry and the changed mark are kept, an error is logged and false returned.
+    // cannot be compressed) and clears the changed mark. When the table cannot be encoded at all (or
+    // would be too large to read back), the last stored entry and the changed mark are kept, an
+    // error is logged and false returned.
     bool SaveToDisk();
     // Replaces the table by the stored entry's; an entry that cannot be read leaves the bucket
     // empty (an error names the bucket). Then ProcessDataFromDisk.

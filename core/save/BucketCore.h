@@ -13,7 +13,9 @@ public:
     static constexpr const char* IDFA_HARD_ACCEPTED = "IDFA_HARD_ACCEPTED";
 
     std::string GetBucketKey() const override { return BUCKET_KEY; }
-    void AddKeys(KeyBucketMap& keyBucketDict) override { RegisterKeys(keyBucketDict, {IDFA_HARD_ANSWERED, IDFA_HARD_ACCEPTED}); }
+    void AddKeys(KeyBucketMap& keyBucketDict) override {
+        RegisterKeys(keyBucketDict, {IDFA_HARD_ANSWERED, IDFA_HARD_ACCEPTED});
+    }
 };
 
 }  // namespace BNCore

@@ -13,7 +13,9 @@ public:
     static constexpr const char* PROGRESS_MANAGER_STAGE_INDEX = "progress_manager_stage_index";
 
     std::string GetBucketKey() const override { return BUCKET_KEY; }
-    void AddKeys(KeyBucketMap& keyBucketDict) override { RegisterKeys(keyBucketDict, {PROGRESS_MANAGER_LEVEL_INDEX, PROGRESS_MANAGER_STAGE_INDEX}); }
+    void AddKeys(KeyBucketMap& keyBucketDict) override {
+        RegisterKeys(keyBucketDict, {PROGRESS_MANAGER_LEVEL_INDEX, PROGRESS_MANAGER_STAGE_INDEX});
+    }
 };
 
 }  // namespace BNCore

@@ -23,38 +23,38 @@ constexpr int NO_LEGACY_VALUE = -1;
 
 void BucketGameplaySubmodule::AddKeys(KeyBucketMap& keyBucketDict) {
     RegisterKeys(keyBucketDict, {SIMPLE_BANK_MONEY,
-                                  BEST_SCORE,
-                                  CURRENT_XP,
-                                  CURRENT_LEVEL,
-                                  PROGRESS_MANAGER_LEVEL,
-                                  PROGRESS_MANAGER_STAGE,
-                                  UPGRADE_MANAGER_UPGRADE,
-                                  WHILE_AWAY_TIME_STAMP,
-                                  UPGRADE_PURCHASED,
-                                  UPGRADE_UNAFFORD_COST,
-                                  UNLOCKED_ITEMS,
-                                  SKIPPED_ITEMS,
-                                  EQUIPED_ITEMS,
-                                  PRIZE_BOX_KEYS,
-                                  PRIZE_BOX_CURRENT_INDEX,
-                                  PROGRESS_REWARD_CURRENT_PROGRESS,
-                                  SEEN_COSMETICS,
-                                  CURRENT_COSMETIC,
-                                  DOUBLE_BUTTON_IGNORE_COUNT,
-                                  VISITS_TO_PRIZE_BOX_SCREEN,
-                                  COSMETIC_UNLOCK_INDEX,
-                                  VISITS_TO_PRIZE_BOX_SCREEN_NO_COSMETIC,
-                                  UPGRADE_AFFORD_COST,
-                                  UPGRADE_DECAY,
-                                  BNGAMEPLAY_OBJECT_CUSTOMISATION_UNLOCKED_ITEMS,
-                                  BNGAMEPLAY_OBJECT_CUSTOMISATION_EQUIPPED_ITEMS,
-                                  OBJECT_CUSTOMISATION_RANDOM_UNLOCK_INDEX});
+                                 BEST_SCORE,
+                                 CURRENT_XP,
+                                 CURRENT_LEVEL,
+                                 PROGRESS_MANAGER_LEVEL,
+                                 PROGRESS_MANAGER_STAGE,
+                                 UPGRADE_MANAGER_UPGRADE,
+                                 WHILE_AWAY_TIME_STAMP,
+                                 UPGRADE_PURCHASED,
+                                 UPGRADE_UNAFFORD_COST,
+                                 UNLOCKED_ITEMS,
+                                 SKIPPED_ITEMS,
+                                 EQUIPED_ITEMS,
+                                 PRIZE_BOX_KEYS,
+                                 PRIZE_BOX_CURRENT_INDEX,
+                                 PROGRESS_REWARD_CURRENT_PROGRESS,
+                                 SEEN_COSMETICS,
+                                 CURRENT_COSMETIC,
+                                 DOUBLE_BUTTON_IGNORE_COUNT,
+                                 VISITS_TO_PRIZE_BOX_SCREEN,
+                                 COSMETIC_UNLOCK_INDEX,
+                                 VISITS_TO_PRIZE_BOX_SCREEN_NO_COSMETIC,
+                                 UPGRADE_AFFORD_COST,
+                                 UPGRADE_DECAY,
+                                 BNGAMEPLAY_OBJECT_CUSTOMISATION_UNLOCKED_ITEMS,
+                                 BNGAMEPLAY_OBJECT_CUSTOMISATION_EQUIPPED_ITEMS,
+                                 OBJECT_CUSTOMISATION_RANDOM_UNLOCK_INDEX});
 }
 
 void BucketGameplaySubmodule::TransferAnyKeysToAnotherBucket(SaveDataManager& saveDataManager) {
     std::vector<const char*> moved;
     for (const LegacyMove& move : LEGACY_MOVES) {
-        //mut
+        if (saveDataManager.HasValue(move.to)) continue;
         // The normal read path: this bucket first, then a plain preferences entry.
         const int32_t value = saveDataManager.GetInt(move.from, "", NO_LEGACY_VALUE);
         if (value == NO_LEGACY_VALUE) continue;

@@ -38,12 +38,16 @@ public:
     static constexpr const char* DOUBLE_BUTTON_IGNORE_COUNT = "double_button_ignore_count";
     static constexpr const char* VISITS_TO_PRIZE_BOX_SCREEN = "visits_to_prize_box_screen";
     static constexpr const char* COSMETIC_UNLOCK_INDEX = "cosmetic_unlock_index";
-    static constexpr const char* VISITS_TO_PRIZE_BOX_SCREEN_NO_COSMETIC = "visits_to_prize_box_screen_no_cosmetic";
+    static constexpr const char* VISITS_TO_PRIZE_BOX_SCREEN_NO_COSMETIC =
+        "visits_to_prize_box_screen_no_cosmetic";
     static constexpr const char* UPGRADE_AFFORD_COST = "upgrade_afford_cost";
     static constexpr const char* UPGRADE_DECAY = "upgrade_decay";
-    static constexpr const char* BNGAMEPLAY_OBJECT_CUSTOMISATION_UNLOCKED_ITEMS = "bngameplay_object_customisation_unlocked_items";
-    static constexpr const char* BNGAMEPLAY_OBJECT_CUSTOMISATION_EQUIPPED_ITEMS = "bngameplay_object_customisation_equipped_items";
-    static constexpr const char* OBJECT_CUSTOMISATION_RANDOM_UNLOCK_INDEX = "object_customisation_random_unlock_index";
+    static constexpr const char* BNGAMEPLAY_OBJECT_CUSTOMISATION_UNLOCKED_ITEMS =
+        "bngameplay_object_customisation_unlocked_items";
+    static constexpr const char* BNGAMEPLAY_OBJECT_CUSTOMISATION_EQUIPPED_ITEMS =
+        "bngameplay_object_customisation_equipped_items";
+    static constexpr const char* OBJECT_CUSTOMISATION_RANDOM_UNLOCK_INDEX =
+        "object_customisation_random_unlock_index";
 
     std::string GetBucketKey() const override { return BUCKET_KEY; }
     void AddKeys(KeyBucketMap& keyBucketDict) override;

@@ -5,7 +5,8 @@
 
 namespace BNCore {
 
-// Save bucket "BUCKET_PALETTE": palette options. Never created, so its keys read as defaults and are not kept.
+// Save bucket "BUCKET_PALETTE": palette options. Never created, so its keys read as defaults and are not
+// kept.
 class BucketPalette final : public BucketBase {
 public:
     static constexpr const char* BUCKET_KEY = "BUCKET_PALETTE";

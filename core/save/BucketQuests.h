@@ -17,7 +17,10 @@ public:
     static constexpr const char* OBJECTIVE_ACCUMULATION = "objectiveAccumulation";
 
     std::string GetBucketKey() const override { return BUCKET_KEY; }
-    void AddKeys(KeyBucketMap& keyBucketDict) override { RegisterKeys(keyBucketDict, {QUEST_COMPLETE, QUEST_ACTIVE, SUB_QUEST_COMPLETE, SUB_QUEST_STEP, ELEMENT_IS_RUNNING, OBJECTIVE_ACCUMULATION}); }
+    void AddKeys(KeyBucketMap& keyBucketDict) override {
+        RegisterKeys(keyBucketDict, {QUEST_COMPLETE, QUEST_ACTIVE, SUB_QUEST_COMPLETE, SUB_QUEST_STEP,
+                                     ELEMENT_IS_RUNNING, OBJECTIVE_ACCUMULATION});
+    }
 };
 
 }  // namespace BNCore

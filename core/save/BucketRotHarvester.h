@@ -18,7 +18,11 @@ public:
     static constexpr const char* SAVED_COLLECTABLES = "saved_collectables";
 
     std::string GetBucketKey() const override { return BUCKET_KEY; }
-    void AddKeys(KeyBucketMap& keyBucketDict) override { RegisterKeys(keyBucketDict, {TOLAT_HEADS_COLLECTED, ZOMBIES_SPAWN_DATA, VISUAL_DATA_STORED, SHOP_STATION_FTUE_SHOWN, FURNACE_STATION_FTUE_SHOWN, FURNACE_DEPOSIT_HEAD, SAVED_COLLECTABLES}); }
+    void AddKeys(KeyBucketMap& keyBucketDict) override {
+        RegisterKeys(keyBucketDict,
+                     {TOLAT_HEADS_COLLECTED, ZOMBIES_SPAWN_DATA, VISUAL_DATA_STORED, SHOP_STATION_FTUE_SHOWN,
+                      FURNACE_STATION_FTUE_SHOWN, FURNACE_DEPOSIT_HEAD, SAVED_COLLECTABLES});
+    }
 };
 
 }  // namespace BNCore

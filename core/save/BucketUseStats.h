@@ -22,7 +22,13 @@ public:
     static constexpr const char* ORIGINAL_INSTALL_VERSION = "original_install_version";
 
     std::string GetBucketKey() const override { return BUCKET_KEY; }
-    void AddKeys(KeyBucketMap& keyBucketDict) override { RegisterKeys(keyBucketDict, {STATS_SESSION_COUNT, STATS_BOOT_COUNT, STATS_INSTALL_TIME, STATS_SESSION_COUNT_THIS_VERSION, STATS_BOOT_COUNT_THIS_VERSION, STATS_SESSION_FINISHED_TIME_STAMP, ACCUMULATIVE_SESSION_TIME, TOTAL_NUMBER_OF_PLAYS, INTERSTITIALS_WATCHED, CURRENT_INSTALL_VERSION, ORIGINAL_INSTALL_VERSION}); }
+    void AddKeys(KeyBucketMap& keyBucketDict) override {
+        RegisterKeys(keyBucketDict,
+                     {STATS_SESSION_COUNT, STATS_BOOT_COUNT, STATS_INSTALL_TIME,
+                      STATS_SESSION_COUNT_THIS_VERSION, STATS_BOOT_COUNT_THIS_VERSION,
+                      STATS_SESSION_FINISHED_TIME_STAMP, ACCUMULATIVE_SESSION_TIME, TOTAL_NUMBER_OF_PLAYS,
+                      INTERSTITIALS_WATCHED, CURRENT_INSTALL_VERSION, ORIGINAL_INSTALL_VERSION});
+    }
 };
 
 }  // namespace BNCore

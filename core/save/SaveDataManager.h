@@ -170,12 +170,14 @@ void SaveDataManager::SetDictionary(std::string_view key, std::string_view subKe
     try {
         text = engine::RecordSerializer::ToJson(holder);
     } catch (const std::exception& e) {
-        engine::Log::Error("save data: the dictionary " + FullKey(key, subKey) + " cannot be written: " + e.what());
+        engine::Log::Error("save data: the dictionary " + FullKey(key, subKey) +
+                           " cannot be written: " + e.what());
         return;
     }
     SavedDictionary<K, V> check;
     if (!engine::RecordSerializer::FromJson(text, check)) {
-        engine::Log::Error("save data: the dictionary " + FullKey(key, subKey) + " would not read back; not saved");
+        engine::Log::Error("save data: the dictionary " + FullKey(key, subKey) +
+                           " would not read back; not saved");
         return;
     }
     SetString(key, subKey, text);

@@ -15,7 +15,8 @@ std::vector<std::string_view> SplitParts(std::string_view text) {
     std::size_t start = 0;
     while (true) {
         const std::size_t dot = text.find('.', start);
-        parts.push_back(text.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start));
+        parts.push_back(
+            text.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start));
         if (dot == std::string_view::npos) return parts;
         start = dot + 1;
     }
@@ -29,7 +30,8 @@ int64_t ParsePart(std::string_view part, std::string_view version) {
     int32_t value = 0;
     const auto result = std::from_chars(part.data(), part.data() + part.size(), value);
     if (part.empty() || result.ec != std::errc() || result.ptr != part.data() + part.size()) {
-        throw engine::Error("PrecedesVersion: '" + std::string(version) + "' has a part that is not an integer");
+        throw engine::Error("PrecedesVersion: '" + std::string(version) +
+                            "' has a part that is not an integer");
     }
     return value;
 }

@@ -41,9 +41,9 @@ std::optional<std::string> Base64::Decode(std::string_view text) {
     if (clean.find('=') < clean.size() - padding) return std::nullopt;
     if (clean.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) return std::nullopt;
     std::string out(clean.size() / 4 * 3, '\0');
-    const int n = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(out.data()),
-                                  reinterpret_cast<const unsigned char*>(clean.data()),
-                                  static_cast<int>(clean.size()));
+    const int n =
+        EVP_DecodeBlock(reinterpret_cast<unsigned char*>(out.data()),
+                        reinterpret_cast<const unsigned char*>(clean.data()), static_cast<int>(clean.size()));
     if (n < 0) return std::nullopt;
     out.resize(static_cast<std::size_t>(n) - padding);
     return out;

@@ -31,7 +31,8 @@ std::string VendorID::Get(SaveDataManager* saveData) {
     const std::string& deviceId = engine::SystemInfo::Get().DeviceUniqueIdentifier();
     std::string id;
     if (deviceId == engine::SystemInfo::NO_DEVICE_ID) {
-        const std::string seed = std::to_string(TimeUtils::GetEpochTimeMills()) + FloatText(engine::Random::Value());
+        const std::string seed =
+            std::to_string(TimeUtils::GetEpochTimeMills()) + FloatText(engine::Random::Value());
         id = std::string(RANDOM_PREFIX) + Encryption::CalculateMD5Hash(seed);
     } else {
         id = Encryption::CalculateMD5Hash(deviceId);

@@ -20,7 +20,8 @@ enum class ThreadPriority { Lowest, BelowNormal, Normal, AboveNormal, Highest };
 // normal priority, so the priority is accepted and the thread keeps the process's default.
 class WaitForThreadedTask {
 public:
-    explicit WaitForThreadedTask(std::function<void()> task, ThreadPriority priority = ThreadPriority::Normal);
+    explicit WaitForThreadedTask(std::function<void()> task,
+                                 ThreadPriority priority = ThreadPriority::Normal);
     ~WaitForThreadedTask();
     WaitForThreadedTask(const WaitForThreadedTask&) = delete;
     WaitForThreadedTask& operator=(const WaitForThreadedTask&) = delete;

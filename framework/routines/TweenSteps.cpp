@@ -1,5 +1,6 @@
 #include "framework/routines/TweenSteps.h"
 
+#include "framework/routines/CoroutineUtils.h"
 #include "platform/engine/Time.h"
 
 namespace BNGameplay::detail {
@@ -25,6 +26,15 @@ BNEase::EaseFunction EaseChoice::Resolve() const {
 engine::Routine RunEased(EaseChoice ease, MakeNested nested) {
     engine::Routine step = nested(ease.Resolve());
     co_await step;
+}
+
+engine::Routine ColourEased(EaseChoice ease, engine::Color startColour, engine::Color endColour, float duration,
+                            std::function<void(engine::Color)> valueChangedCallback,
+                            std::function<void()> finishedCallback, bool clamp, bool unscaledTime) {
+    return RunEased(std::move(ease), [=](BNEase::EaseFunction e) {
+        return CoroutineUtils::LerpColourInternal(startColour, endColour, duration, valueChangedCallback,
+                                                  std::move(e), finishedCallback, clamp, unscaledTime);
+    });
 }
 
 float FrameTime(bool unscaledTime) {

@@ -36,6 +36,11 @@ using MakeNested = std::function<engine::Routine(BNEase::EaseFunction)>;
 // nested; it ends when that one ends.
 engine::Routine RunEased(EaseChoice ease, MakeNested nested);
 
+// LerpColourInternal behind the wrapper: the public colour tween every colour and alpha form uses.
+engine::Routine ColourEased(EaseChoice ease, engine::Color startColour, engine::Color endColour, float duration,
+                            std::function<void(engine::Color)> valueChangedCallback,
+                            std::function<void()> finishedCallback, bool clamp, bool unscaledTime);
+
 // This frame's time, scaled or not.
 float FrameTime(bool unscaledTime);
 

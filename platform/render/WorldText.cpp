@@ -20,7 +20,7 @@ void WorldText::Reflect(TypeInfo<WorldText>& t) {
         .Field("m_fontSize", &WorldText::m_fontSize)
         .Field("m_color", &WorldText::m_color)
         .Field("m_alignment", &WorldText::m_alignment)
-        .Field("m_richText", &WorldText::m_richText)
+        .Field("m_supportRichText", &WorldText::m_supportRichText)
         .Field("m_pixelsPerUnit", &WorldText::m_pixelsPerUnit)
         .Field("m_fontPath", &WorldText::m_fontPath);
 }
@@ -42,8 +42,8 @@ void WorldText::SetAlignment(TextAlignment alignment) {
     m_dirty = true;
 }
 
-void WorldText::SetRichText(bool richText) {
-    m_richText = richText;
+void WorldText::SetSupportRichText(bool richText) {
+    m_supportRichText = richText;
     m_dirty = true;
 }
 
@@ -80,7 +80,7 @@ float WorldText::GetPreferredHeight() const {
 
 void WorldText::Rebuild() {
     m_dirty = false;
-    const std::string shown = m_richText ? StripTags(m_text) : m_text;
+    const std::string shown = m_supportRichText ? StripTags(m_text) : m_text;
     m_texture = GetWorld()->Service<FontCache>().Rasterize(
         shown, m_fontSize, m_alignment, m_fontPath.empty() ? FontCache::DEFAULT_FONT : m_fontPath);
     if (!m_texture) return;

@@ -28,8 +28,8 @@ public:
     void SetFontSize(int size);
     TextAlignment GetAlignment() const { return m_alignment; }
     void SetAlignment(TextAlignment alignment);
-    bool GetRichText() const { return m_richText; }
-    void SetRichText(bool richText);
+    bool GetSupportRichText() const { return m_supportRichText; }
+    void SetSupportRichText(bool richText);
     float GetPixelsPerUnit() const { return m_pixelsPerUnit; }
     void SetPixelsPerUnit(float pixelsPerUnit);
     // The drawn text's size in world units (0 before it was first drawn or when empty).
@@ -49,7 +49,7 @@ private:
     int m_fontSize = 32;
     Color m_color{1.0f, 1.0f, 1.0f, 1.0f};
     TextAlignment m_alignment = TextAlignment::MiddleCenter;
-    bool m_richText = true;
+    bool m_supportRichText = true;
     float m_pixelsPerUnit = 100.0f;
     std::string m_fontPath;
     std::shared_ptr<Texture2D> m_texture;

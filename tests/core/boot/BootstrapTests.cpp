@@ -77,8 +77,7 @@ protected:
 
 TEST_F(BootstrapTest, SampleSceneBuildsTheServicesInTheFixedOrder) {
     const char* assets = std::getenv("RH_ASSETS");
-    ASSERT_NE(assets, nullptr);
-    World().Resources().SetRoot(assets);
+    World().Resources().SetRoot(assets && *assets ? assets : RH_SHIPPED_ASSETS);
     Probes();
     ASSERT_TRUE(World().Scenes().LoadScene("Boot", engine::LoadSceneMode::Single));
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/facade/Umbrella.h"
 #include "core/save/AutoSaveManager.h"
 #include "core/save/BucketRotHarvester.h"
 #include "platform/engine/Time.h"
@@ -10,8 +11,18 @@ using BNCore::AutoSaveManager;
 using BNCore::BucketRotHarvester;
 using BNCore::JsonValue;
 
+namespace {
+// Hands the world's save manager to the facade, as the boot does.
+void ConnectFacade(BNCore::SaveDataManager& save) {
+    BNCore::CoreServices services;
+    services.saveDataManager = BNCore::ServiceRef<BNCore::SaveDataManager>::Borrowed(&save);
+    BNCore::Umbrella::Instance().InitialiseCoreUmbrella(services);
+}
+}  // namespace
+
 TEST_F(SaveTest, AutoSaveOnTheEleventhOneSecondFrameAfterItsEvent) {
     BNCore::SaveDataManager& save = Save();
+    ConnectFacade(save);
     engine::GameObject::Create("AutoSave")->AddComponent<AutoSaveManager>();
     int raised = 0;
     const engine::Subscription listener = AutoSaveManager::AutoSaveEvent().Subscribe([&] {
@@ -39,7 +50,7 @@ TEST_F(SaveTest, AutoSaveOnTheEleventhOneSecondFrameAfterItsEvent) {
 }
 
 TEST_F(SaveTest, AutoSaveRunsOnUnscaledTimeAndItsAuthoredPeriod) {
-    Save();
+    ConnectFacade(Save());
     auto* autoSave = engine::GameObject::Create("AutoSave")->AddComponent<AutoSaveManager>();
     autoSave->SetAutoSaveEveryXMs(2000);
     int raised = 0;
@@ -49,4 +60,14 @@ TEST_F(SaveTest, AutoSaveRunsOnUnscaledTimeAndItsAuthoredPeriod) {
     EXPECT_EQ(raised, 0);
     Step(1, 0.5);
     EXPECT_EQ(raised, 1);
+}
+
+TEST_F(SaveTest, AutoSaveBeforeTheBootOnlyRaisesItsEvent) {
+    Save().SetInt("tolat_heads_collected", "", 1);  // a manager the facade does not know
+    engine::GameObject::Create("AutoSave")->AddComponent<AutoSaveManager>();
+    int raised = 0;
+    const engine::Subscription listener = AutoSaveManager::AutoSaveEvent().Subscribe([&] { ++raised; });
+    Step(11, 1.0);
+    EXPECT_EQ(raised, 1);
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey(BucketRotHarvester::BUCKET_KEY));
 }

@@ -17,10 +17,10 @@ constexpr const char* STAGE_INDEX = BucketGameCore::PROGRESS_MANAGER_STAGE_INDEX
 
 struct LegacyCase {
     const char* name;
-    int plainLevel, plainStage;            // -2: no plain entry
-    int bucketLevel;                       // -2: not in the gameplay bucket
-    int savedLevelIndex, savedStageIndex;  // -2: nothing saved yet
-    int expectLevelIndex, expectStageIndex;  // -2: absent
+    int plainLevel, plainStage;               // -2: no plain entry
+    int bucketLevel;                          // -2: not in the gameplay bucket
+    int savedLevelIndex, savedStageIndex;     // -2: nothing saved yet
+    int expectLevelIndex, expectStageIndex;   // -2: absent
     bool expectPlainLevel, expectPlainStage;  // plain entries still there afterwards
 };
 
@@ -39,16 +39,19 @@ TEST_F(SaveTest, LegacyProgressMovesOnlyIntoAnEmptyIndex) {
         if (c.plainLevel != -2) engine::PlayerPrefs::SetInt(LEVEL, c.plainLevel);
         if (c.plainStage != -2) engine::PlayerPrefs::SetInt(STAGE, c.plainStage);
         if (c.bucketLevel != -2) {
-            engine::PlayerPrefs::SetString(BucketGameplaySubmodule::BUCKET_KEY,
-                                           MakeEnvelope("{\"progress_manager_level\":" + std::to_string(c.bucketLevel) + "}"));
+            engine::PlayerPrefs::SetString(
+                BucketGameplaySubmodule::BUCKET_KEY,
+                MakeEnvelope("{\"progress_manager_level\":" + std::to_string(c.bucketLevel) + "}"));
         }
         std::string saved;
-        if (c.savedLevelIndex != -2) saved += "\"progress_manager_level_index\":" + std::to_string(c.savedLevelIndex);
+        if (c.savedLevelIndex != -2)
+            saved += "\"progress_manager_level_index\":" + std::to_string(c.savedLevelIndex);
         if (c.savedStageIndex != -2) {
-            saved += std::string(saved.empty() ? "" : ", ") + "\"progress_manager_stage_index\":" +
-                     std::to_string(c.savedStageIndex);
+            saved += std::string(saved.empty() ? "" : ", ") +
+                     "\"progress_manager_stage_index\":" + std::to_string(c.savedStageIndex);
         }
-        if (!saved.empty()) engine::PlayerPrefs::SetString(BucketGameCore::BUCKET_KEY, MakeEnvelope("{" + saved + "}"));
+        if (!saved.empty())
+            engine::PlayerPrefs::SetString(BucketGameCore::BUCKET_KEY, MakeEnvelope("{" + saved + "}"));
 
         const auto save = Restart();
         EXPECT_EQ(save->GetInt(LEVEL_INDEX, "", -2), c.expectLevelIndex);
@@ -64,7 +67,8 @@ TEST_F(SaveTest, LegacyProgressMovesOnlyIntoAnEmptyIndex) {
         if (moved) {
             const auto table = EnvelopeTable(Entry(BucketGameCore::BUCKET_KEY));
             ASSERT_TRUE(table);
-            for (const auto& [key, value] : {std::pair{LEVEL_INDEX, c.expectLevelIndex}, {STAGE_INDEX, c.expectStageIndex}}) {
+            for (const auto& [key, value] :
+                 {std::pair{LEVEL_INDEX, c.expectLevelIndex}, {STAGE_INDEX, c.expectStageIndex}}) {
                 const JsonValue* stored = table->Find(key);
                 if (value == -2) {
                     EXPECT_EQ(stored, nullptr) << key;

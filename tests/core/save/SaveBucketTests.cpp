@@ -159,7 +159,9 @@ public:
 template <class B>
 class OneBucketHook final : public SaveDataManager::IDelegate {
 public:
-    void CreateProjectBuckets(SaveDataManager::BucketList& buckets) override { buckets.push_back(std::make_unique<B>()); }
+    void CreateProjectBuckets(SaveDataManager::BucketList& buckets) override {
+        buckets.push_back(std::make_unique<B>());
+    }
 };
 }  // namespace
 

@@ -22,10 +22,10 @@ TEST_F(SaveTest, ACorruptEntryEmptiesOnlyItsOwnBucket) {
         "not json at all",
         "[1, 2]",
         "\"text\"",
-        "{\"haptic_enabled\":0",                                       // cut short
-        "{\"haptic_enabled\":99999999999999999999}",                   // beyond 64 bits
-        "{\"haptic_enabled\":1, \"x\":\"\\ud800\"}",                   // unpaired surrogate
-        "{\"haptic_enabled\":1, \"x\":" + deep + "}",                  // nested too deep
+        "{\"haptic_enabled\":0",                       // cut short
+        "{\"haptic_enabled\":99999999999999999999}",   // beyond 64 bits
+        "{\"haptic_enabled\":1, \"x\":\"\\ud800\"}",   // unpaired surrogate
+        "{\"haptic_enabled\":1, \"x\":" + deep + "}",  // nested too deep
         "{\"version\":\"1.0.1.880\", \"compressed\":true, \"data\":\"!!!\"}",
         "{\"version\":\"1.0.1.880\", \"compressed\":true, \"data\":5}",
         "{\"version\":\"1.0.1.880\", \"compressed\":true}",

@@ -43,8 +43,8 @@ TEST_F(SaveTest, LegacyFileIsMovedWrittenInEnvelopesAndReadBack) {
     RunProgram(path, Hook(), [](SaveDataManager& save) {
         EXPECT_EQ(save.GetInt(BucketGameCore::PROGRESS_MANAGER_LEVEL_INDEX, "", 0), 4);
         EXPECT_EQ(save.GetInt(BucketGameCore::PROGRESS_MANAGER_STAGE_INDEX, "", 0), 2);
-        EXPECT_EQ(save.GetInt("best_score", "", 0), 1234);            // plain entry fallback
-        EXPECT_FALSE(save.GetBool(BucketAudio::MUSIC_ENABLED, "", true));  // older plain table
+        EXPECT_EQ(save.GetInt("best_score", "", 0), 1234);                  // plain entry fallback
+        EXPECT_FALSE(save.GetBool(BucketAudio::MUSIC_ENABLED, "", true));   // older plain table
         EXPECT_TRUE(save.GetBool(BucketHaptic::HAPTIC_ENABLED, "", true));  // corrupt: empty bucket
         save.SetInt("tolat_heads_collected", "", 40);
         save.SetBool(BucketHaptic::HAPTIC_ENABLED, "", false);

@@ -15,7 +15,8 @@
 class SaveTest : public TestWorld {
 protected:
     BNCore::ProjectSaveDataInterface* Hook() {
-        if (!m_hook) m_hook = engine::GameObject::Create("Boot")->AddComponent<BNCore::ProjectSaveDataInterface>();
+        if (!m_hook)
+            m_hook = engine::GameObject::Create("Boot")->AddComponent<BNCore::ProjectSaveDataInterface>();
         return m_hook;
     }
     // The world's manager, initialised on first use.
@@ -31,7 +32,9 @@ protected:
         return save;
     }
 
-    static std::string Entry(const std::string& bucketKey) { return engine::PlayerPrefs::GetString(bucketKey, ""); }
+    static std::string Entry(const std::string& bucketKey) {
+        return engine::PlayerPrefs::GetString(bucketKey, "");
+    }
 
     // The table a stored envelope carries (nullopt when it is not a readable envelope).
     static std::optional<BNCore::JsonObject> EnvelopeTable(const std::string& entry) {

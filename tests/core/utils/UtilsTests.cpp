@@ -75,17 +75,21 @@ TEST(DigestTest, Md5AndHmacOverAsciiBytes) {
     EXPECT_EQ(BNCore::Crypto::GetHMAC("Jefe", "what do ya want for nothing?"),
               "W9zBRr9gdU5qBCQmCJV1x1oAPwidJzmDnexYuWTsOEM=");
     // Characters outside ASCII become "?" (one per UTF-16 code unit).
-    EXPECT_EQ(BNCore::Encryption::CalculateMD5Hash("caf\xC3\xA9"), BNCore::Encryption::CalculateMD5Hash("caf?"));
+    EXPECT_EQ(BNCore::Encryption::CalculateMD5Hash("caf\xC3\xA9"),
+              BNCore::Encryption::CalculateMD5Hash("caf?"));
     EXPECT_EQ(BNCore::Crypto::GetHMAC("k\xC3\xA9", "\xF0\x9F\x98\x80"), BNCore::Crypto::GetHMAC("k?", "??"));
-    EXPECT_EQ(BNCore::StringUtils::ToAsciiBytes("a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80\xFF"), "a????" "?");
+    EXPECT_EQ(BNCore::StringUtils::ToAsciiBytes("a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80\xFF"),
+              "a????"
+              "?");
 }
 
 TEST(ApplicationVersionTest, DepthsAndOrder) {
     using BNCore::Application;
     EXPECT_EQ(Application::GetApplicationVersion(), "1.0.1.880");
-    const std::pair<int, const char*> depths[] = {
-        {-1, "1"}, {0, "1"}, {1, "1"}, {2, "1.0"}, {4, "1.0.1.880"}, {6, "1.0.1.880.0.0"}};
-    for (const auto& [depth, text] : depths) EXPECT_EQ(Application::GetApplicationVersion(depth), text) << depth;
+    const std::pair<int, const char*> depths[] = {{-1, "1"},  {0, "1"},         {1, "1"},
+                                                  {2, "1.0"}, {4, "1.0.1.880"}, {6, "1.0.1.880.0.0"}};
+    for (const auto& [depth, text] : depths)
+        EXPECT_EQ(Application::GetApplicationVersion(depth), text) << depth;
 
     EXPECT_TRUE(Application::PrecedesVersion("1.0.9", "1.0.10"));
     EXPECT_FALSE(Application::PrecedesVersion("1.2", "1.1"));
@@ -97,8 +101,11 @@ TEST(ApplicationVersionTest, DepthsAndOrder) {
 
 TEST(StringUtilsTest, ConstCase) {
     const std::pair<const char*, const char*> cases[] = {
-        {"myValueName", "MY_VALUE_NAME"}, {"ABCValue", "ABCVALUE"}, {"my Value", "MY_VALUE"},
-        {"HTTPRequestId", "HTTPREQUEST_ID"}, {"", ""},
+        {"myValueName", "MY_VALUE_NAME"},
+        {"ABCValue", "ABCVALUE"},
+        {"my Value", "MY_VALUE"},
+        {"HTTPRequestId", "HTTPREQUEST_ID"},
+        {"", ""},
     };
     for (const auto& [in, out] : cases) EXPECT_EQ(BNCore::StringUtils::ConvertToConstCase(in), out) << in;
 }

@@ -128,6 +128,9 @@ TEST_F(GlRendererTests, KnownSceneReadsBackItsColours) {
     ExpectColor(Pixel(52, 52), Color(0, 1, 1), "instance 1, top right");
     ExpectColor(Pixel(3, 3), Color::green, "the UI quad at the bottom left");
     ExpectColor(Pixel(60, 6), Color::blue, "the background");
+    // Showing the frame in the window leaves the frame's pixels as they were.
+    m_gl->PresentTo(SIZE, SIZE);
+    ExpectColor(Pixel(32, 32), Color::red, "after presenting");
     EXPECT_EQ(m_gl->FrameStats().instancesSubmitted, 4);
     EXPECT_EQ(m_gl->FrameStats().instancesDrawn, 3);  // the far instance was culled
     EXPECT_FALSE(LogContains(LogLevel::Error, ""));
