@@ -8,6 +8,7 @@
 #include "apps/rotharvester/Modules.h"
 #include "apps/rotharvester/Presentation.h"
 #include "core/boot/BootState.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/Error.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneSystem.h"
@@ -102,13 +103,19 @@ int RunGame(const engine::LaunchOptions& options, std::ostream& err) {
             last = now;
         }
         engine::RunFrame(world, seconds);
-        if (window) PresentFrame(world, *window);
+        if (window) {
+            PresentFrame(world, *window);
+            window->SetCursorVisible(engine::Screen::GetCursorVisible());
+        }
         // Pace to the target frame rate in a window; a headless run with no end is paced too.
         if (!options.headless || !options.frames) {
+            // Code may set a target frame rate; 60 otherwise.
+            const int target = engine::Application::GetTargetFrameRate();
+            const double pace = target > 0 ? 1.0 / target : DEFAULT_FRAME_SECONDS;
             std::this_thread::sleep_until(last +
                                           std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                              std::chrono::duration<double>(fixedFrame)));
-            if (options.headless) last = std::chrono::steady_clock::now();
+                                              std::chrono::duration<double>(pace)));
+            if (options.headless || options.fixedDt) last = std::chrono::steady_clock::now();
         }
     }
     int status = 0;

@@ -22,7 +22,7 @@ std::vector<std::string_view> SplitParts(std::string_view text) {
     }
 }
 
-// An integer part as a C# integer parse reads it: blanks around, an optional sign, digits.
+// An integer part: blanks around, an optional sign, digits that fit 32 bits.
 int64_t ParsePart(std::string_view part, std::string_view version) {
     while (!part.empty() && (part.front() == ' ' || part.front() == '\t')) part.remove_prefix(1);
     while (!part.empty() && (part.back() == ' ' || part.back() == '\t')) part.remove_suffix(1);

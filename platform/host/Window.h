@@ -39,6 +39,8 @@ public:
     bool CloseRequested() const { return m_closeRequested; }
     void RequestClose() { m_closeRequested = true; }
     void Swap();
+    // Shows or hides the pointer over the window (code sets it through Screen).
+    void SetCursorVisible(bool visible);
     bool IsHeadless() const { return m_headless; }
     int Width() const;
     int Height() const;
