@@ -75,6 +75,10 @@ void Window::Swap() {
     SDL_GL_SwapWindow(m_window);
 }
 
+void Window::SetCursorVisible(bool visible) {
+    if (!m_headless) SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+}
+
 void Window::PumpEvents(World& world) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
