@@ -115,12 +115,12 @@ std::string LevelDataLocal::GetUniqueIdInternal(int level, int stage) const {
     }
 }
 
-std::shared_ptr<Level> LevelDataLocal::GetSeverLevelData(int level, int stage) const {
+std::shared_ptr<Level> LevelDataLocal::GetSeverLevelData(int level, int /*stage*/) const {
     switch (m_order) {
         case LevelOrderType::LEVELS:
-            return Simple().GetLevelData(level, stage);
+            return Simple().GetLevelData(level, m_loopedLevelBuffer);
         case LevelOrderType::LEVELS_WITH_CHUNKS:
-            return Multi().GetLevelData(level, stage);
+            return Multi().GetLevelData(level, m_loopedLevelBuffer);
         default:
             return nullptr;
     }

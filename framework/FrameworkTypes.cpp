@@ -1,0 +1,20 @@
+#include "framework/FrameworkTypes.h"
+
+#include "framework/levels/LevelDataLocal.h"
+#include "framework/levels/LevelOrderManager.h"
+#include "framework/levels/MultiSceneListData.h"
+#include "framework/levels/SimpleSceneListData.h"
+#include "framework/levels/StageDifficultyData.h"
+#include "platform/engine/TypeRegistry.h"
+
+namespace BNGameplay {
+
+void RegisterFrameworkTypes() {
+    engine::TypeRegistry::Register<LevelOrderManager>();
+    engine::TypeRegistry::Register<LevelDataLocal>();
+    engine::TypeRegistry::Register<SimpleSceneListData>();
+    engine::TypeRegistry::Register<MultiSceneListData>();
+    engine::TypeRegistry::Register<StageDifficultyData>();
+}
+
+}  // namespace BNGameplay
