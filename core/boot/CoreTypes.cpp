@@ -1,4 +1,5 @@
 #include "core/boot/CoreTypes.h"
+#include "core/singletons/ProjectShells.h"
 
 #include "core/boot/AudioInterface.h"
 #include "core/boot/Bootstrap.h"
@@ -16,6 +17,8 @@ namespace BNCore {
 
 void RegisterCoreTypes() {
     engine::TypeRegistry::Register<Bootstrap>();
+    engine::TypeRegistry::Register<ProjectSceneRoot>();
+    engine::TypeRegistry::Register<PrototypeConfig>();
     engine::TypeRegistry::Register<CoreUIInterface>();
     engine::TypeRegistry::Register<CoreInputInterface>();
     engine::TypeRegistry::Register<ServerInterface>();
