@@ -41,7 +41,14 @@ namespace detail {
 
 void ReadFloats(const nlohmann::json& j, float* out, size_t count, const char* what) {
     if (!j.is_array() || j.size() != count) {
-        throw Error("expected a list of " + std::to_string(count) + " " + what + ", found " + JsonKind(j));
+        // Appended piece by piece: GCC 12 misreads a chain of + on temporaries here (-Wrestrict).
+        std::string message = "expected a list of ";
+        message += std::to_string(count);
+        message += ' ';
+        message += what;
+        message += ", found ";
+        message += JsonKind(j);
+        throw Error(message);
     }
     for (size_t i = 0; i < count; ++i) out[i] = ReadNumber<float>(j[i]);
 }
@@ -106,7 +113,9 @@ void FieldTraits<EventBinding>::Read(EventBinding& out, const nlohmann::json& j,
     EventBinding binding;
     for (size_t i = 0; i < j.size(); ++i) {
         const auto& entry = j[i];
-        const std::string at = "[" + std::to_string(i) + "]";
+        std::string at = "[";
+        at += std::to_string(i);
+        at += ']';
         if (!entry.is_object() || !entry.contains("target") || !entry.contains("method") ||
             !entry["method"].is_string()) {
             throw Error(at + ": expected {\"target\": {...}, \"method\": \"<name>\"}");

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/statemachine/StateMachine.h"
@@ -70,9 +72,9 @@ TEST_F(StateMachineTest, OnlyTheLastRequestCountsAndAskingForTheCurrentStateChan
 
 TEST_F(StateMachineTest, TheEnterActionSeesTheOldStatesTimeAndTimersResetAfterIt) {
     m_machine.SetState(CarState::INTRO);
-    m_machine.Update();  // enter at 0.25 of no state, then reset
+    m_machine.Update();  // the timers reset after the enter
     m_machine.Update();
-    m_machine.Update();  // 0.5 s in INTRO
+    m_machine.Update();  // 0.5 s in INTRO, 0.75 s once the next Update adds its frame
     m_machine.SetState(CarState::IDLE);
     m_times.clear();
     m_machine.Update();
@@ -133,8 +135,9 @@ TEST_F(StateMachineTest, DebugLogsRequestsAndChanges) {
     StateMachine machine(2, true);
     machine.SetState(1);
     machine.Update();
-    EXPECT_TRUE(LogContains(engine::LogLevel::Info, "SET From -1 to 1"));
-    EXPECT_TRUE(LogContains(engine::LogLevel::Info, "From -1 to 1"));
+    const std::vector<std::string> lines = Logged(engine::LogLevel::Info);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "SET From -1 to 1"), 1);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "From -1 to 1"), 1);
 }
 
 }  // namespace
