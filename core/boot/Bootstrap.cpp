@@ -1,11 +1,14 @@
 #include "core/boot/Bootstrap.h"
 
 #include <exception>
+#include <memory>
 
 #include "core/boot/BootFactories.h"
 #include "core/boot/BootState.h"
 #include "core/events/CoreEvents.h"
 #include "core/facade/Umbrella.h"
+#include "core/progress/ProgressManager.h"
+#include "core/input/BNInputController.h"
 #include "core/save/SaveDataManager.h"
 #include "platform/device/Permissions.h"
 #include "platform/engine/Application.h"
@@ -160,7 +163,11 @@ void Bootstrap::InitCoreUI() {
 void Bootstrap::InitInput() {
     Record("InitInput");
     if (!m_inputInterface) return;
-    m_inputController = Make<IInputController>(*GetWorld());
+    // A maker (a test's probe) takes precedence over the core's own controller.
+    if (GetWorld()->Service<BootFactories>().Has<IInputController>())
+        m_inputController = Make<IInputController>(*GetWorld());
+    else
+        m_inputController = ServiceRef<IInputController>::OfComponent(BNInputController::Create());
     if (m_inputController) m_inputController->Initialise(m_inputInterface.Get());
 }
 
@@ -215,7 +222,10 @@ void Bootstrap::InitGameCore() {
         m_loadManager->Initialise(m_gameCoreInterface.Get(), canvas ? canvas->GetGameObject() : nullptr);
     }
     // The progress manager is made with the game-core accessor: it reads the saved level and stage.
+    // A maker registered for the interface (a test's probe) wins over the core's own manager.
     ServiceRef<IProgressManager> progressManager = Make<IProgressManager>(*GetWorld());
+    if (!progressManager)
+        progressManager = ServiceRef<IProgressManager>(std::make_shared<BNGameCore::ProgressManager>());
     Umbrella::Instance().InitialiseGameCoreUmbrella(m_loadManager, progressManager);
 }
 

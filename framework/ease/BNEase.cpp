@@ -22,14 +22,14 @@ using Curve = float (*)(float);
 
 // Indexed by the type's value; LINEAR and NONE are the two ends.
 constexpr std::array<Curve, 32> CURVES = {
-    &BNEase::Linear,          &BNEase::EaseInSine,       &BNEase::EaseOutSine,    &BNEase::EaseInOutSine,
-    &BNEase::EaseInBack,      &BNEase::EaseOutBack,      &BNEase::EaseInOutBack,  &BNEase::EaseInQuad,
-    &BNEase::EaseOutQuad,     &BNEase::EaseInOutQuad,    &BNEase::EaseInCubic,    &BNEase::EaseOutCubic,
-    &BNEase::EaseInOutCubic,  &BNEase::EaseInQuart,      &BNEase::EaseOutQuart,   &BNEase::EaseInOutQuart,
-    &BNEase::EaseInQuint,     &BNEase::EaseOutQuint,     &BNEase::EaseInOutQuint, &BNEase::EaseInExpo,
-    &BNEase::EaseOutExpo,     &BNEase::EaseInOutExpo,    &BNEase::EaseInCirc,     &BNEase::EaseOutCirc,
-    &BNEase::EaseInOutCirc,   &BNEase::EaseInElastic,    &BNEase::EaseOutElastic, &BNEase::EaseInOutElastic,
-    &BNEase::EaseInBounce,    &BNEase::EaseOutBounce,    &BNEase::EaseInOutBounce, &BNEase::Linear,
+    &BNEase::Linear,         &BNEase::EaseInSine,    &BNEase::EaseOutSine,     &BNEase::EaseInOutSine,
+    &BNEase::EaseInBack,     &BNEase::EaseOutBack,   &BNEase::EaseInOutBack,   &BNEase::EaseInQuad,
+    &BNEase::EaseOutQuad,    &BNEase::EaseInOutQuad, &BNEase::EaseInCubic,     &BNEase::EaseOutCubic,
+    &BNEase::EaseInOutCubic, &BNEase::EaseInQuart,   &BNEase::EaseOutQuart,    &BNEase::EaseInOutQuart,
+    &BNEase::EaseInQuint,    &BNEase::EaseOutQuint,  &BNEase::EaseInOutQuint,  &BNEase::EaseInExpo,
+    &BNEase::EaseOutExpo,    &BNEase::EaseInOutExpo, &BNEase::EaseInCirc,      &BNEase::EaseOutCirc,
+    &BNEase::EaseInOutCirc,  &BNEase::EaseInElastic, &BNEase::EaseOutElastic,  &BNEase::EaseInOutElastic,
+    &BNEase::EaseInBounce,   &BNEase::EaseOutBounce, &BNEase::EaseInOutBounce, &BNEase::Linear,
 };
 
 using T = BNEase::Type;

@@ -76,7 +76,8 @@ std::vector<std::string> LevelDataLocal::GetScenesInternal(int level, int stage)
         }
         case LevelOrderType::LEVELS_WITH_STAGES: {
             const MultiSceneListData& list = Multi();
-            const SceneReference& scene = StageScene(list.GetScenes(level, m_loopedLevelBuffer), level, stage);
+            const SceneReference& scene =
+                StageScene(list.GetScenes(level, m_loopedLevelBuffer), level, stage);
             AddScene(scenes, list.startScene);
             AddScene(scenes, scene);
             AddScene(scenes, list.finalScene);

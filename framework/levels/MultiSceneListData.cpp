@@ -32,7 +32,8 @@ int MultiSceneListData::LoopedLevel(int levelIndex, int loopedLevelBuffer) const
     return LoopedLevelIndex(levelIndex, static_cast<int>(levels.size()), loopedLevelBuffer);
 }
 
-const std::vector<SceneReference>& MultiSceneListData::GetScenes(int levelIndex, int loopedLevelBuffer) const {
+const std::vector<SceneReference>& MultiSceneListData::GetScenes(int levelIndex,
+                                                                 int loopedLevelBuffer) const {
     return GetSceneData(levelIndex, loopedLevelBuffer).scenes;
 }
 
@@ -50,8 +51,9 @@ int MultiSceneListData::GetLevelCount() const {
 }
 
 std::shared_ptr<Level> MultiSceneListData::GetLevelData(int, int) const {
-    throw NotImplementedError("MultiSceneListData::GetLevelData is not implemented: a local scene list "
-                              "holds no backend level records");
+    throw NotImplementedError(
+        "MultiSceneListData::GetLevelData is not implemented: a local scene list "
+        "holds no backend level records");
 }
 
 }  // namespace BNGameplay

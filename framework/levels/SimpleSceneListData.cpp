@@ -41,8 +41,9 @@ int SimpleSceneListData::GetLevelCount() const {
 }
 
 std::shared_ptr<Level> SimpleSceneListData::GetLevelData(int, int) const {
-    throw NotImplementedError("SimpleSceneListData::GetLevelData is not implemented: a local scene list "
-                              "holds no backend level records");
+    throw NotImplementedError(
+        "SimpleSceneListData::GetLevelData is not implemented: a local scene list "
+        "holds no backend level records");
 }
 
 }  // namespace BNGameplay

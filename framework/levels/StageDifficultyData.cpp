@@ -9,7 +9,8 @@ void StageDifficultyData::LevelDifficulty::Reflect(engine::TypeInfo<LevelDifficu
 }
 
 void StageDifficultyData::Reflect(engine::TypeInfo<StageDifficultyData>& t) {
-    t.Field("difficultyList", &StageDifficultyData::difficultyList).Field("levels", &StageDifficultyData::levels);
+    t.Field("difficultyList", &StageDifficultyData::difficultyList)
+        .Field("levels", &StageDifficultyData::levels);
 }
 
 }  // namespace BNGameplay

@@ -60,12 +60,14 @@ public:
     static engine::Routine WaitForEndOfFrame(Callback finishedCallback);
 
     // World position from `origin` to `target`; exactly `target` at the end.
-    static engine::Routine MoveTo(engine::Transform* transform, engine::Vector3 origin, engine::Vector3 target,
-                                  float duration, Ease type = Ease::LINEAR, VectorCallback onValueChanged = {},
-                                  Callback finishedCallback = {}, bool clamp = true, bool unscaledTime = false);
-    static engine::Routine MoveTo(engine::Transform* transform, engine::Vector3 origin, engine::Vector3 target,
-                                  float duration, Curve curve, VectorCallback onValueChanged = {},
-                                  Callback finishedCallback = {}, bool clamp = true, bool unscaledTime = false);
+    static engine::Routine MoveTo(engine::Transform* transform, engine::Vector3 origin,
+                                  engine::Vector3 target, float duration, Ease type = Ease::LINEAR,
+                                  VectorCallback onValueChanged = {}, Callback finishedCallback = {},
+                                  bool clamp = true, bool unscaledTime = false);
+    static engine::Routine MoveTo(engine::Transform* transform, engine::Vector3 origin,
+                                  engine::Vector3 target, float duration, Curve curve,
+                                  VectorCallback onValueChanged = {}, Callback finishedCallback = {},
+                                  bool clamp = true, bool unscaledTime = false);
     // As MoveTo on the local position.
     static engine::Routine MoveToLocal(engine::Transform* transform, engine::Vector3 origin,
                                        engine::Vector3 target, float duration, Ease type = Ease::LINEAR,
@@ -88,28 +90,31 @@ public:
     // progress growing by frame time * `rotationSpeed`; the eased progress is clamped to 0..1 (no
     // overshoot). Once the progress reaches 1 the exact target is set and the callback runs, in that
     // step. `onValueChanged` gets the Euler angles read back from the transform.
-    static engine::Routine Rotate(engine::Transform* transform, engine::Vector3 targetRot, float rotationSpeed,
-                                  Ease type = Ease::LINEAR, VectorCallback onValueChanged = {},
-                                  Callback finishedCallback = {}, bool unscaledTime = false);
-    static engine::Routine Rotate(engine::Transform* transform, engine::Vector3 targetRot, float rotationSpeed,
-                                  Curve curve, VectorCallback onValueChanged = {}, Callback finishedCallback = {},
+    static engine::Routine Rotate(engine::Transform* transform, engine::Vector3 targetRot,
+                                  float rotationSpeed, Ease type = Ease::LINEAR,
+                                  VectorCallback onValueChanged = {}, Callback finishedCallback = {},
                                   bool unscaledTime = false);
+    static engine::Routine Rotate(engine::Transform* transform, engine::Vector3 targetRot,
+                                  float rotationSpeed, Curve curve, VectorCallback onValueChanged = {},
+                                  Callback finishedCallback = {}, bool unscaledTime = false);
     // World rotation from the one at the first step to `targetRot` over `duration` (normalised lerp);
     // once the elapsed time is not below `duration` the exact target is set and the callback runs in
     // that step (so duration 0 ends in the first step).
     static engine::Routine RotateTo(engine::Transform* transform, engine::Vector3 targetRot, float duration,
                                     Ease type = Ease::LINEAR, VectorCallback onValueChanged = {},
-                                    Callback finishedCallback = {}, bool clamp = true, bool unscaledTime = false);
+                                    Callback finishedCallback = {}, bool clamp = true,
+                                    bool unscaledTime = false);
     static engine::Routine RotateTo(engine::Transform* transform, engine::Vector3 targetRot, float duration,
-                                    Curve curve, VectorCallback onValueChanged = {}, Callback finishedCallback = {},
-                                    bool clamp = true, bool unscaledTime = false);
+                                    Curve curve, VectorCallback onValueChanged = {},
+                                    Callback finishedCallback = {}, bool clamp = true,
+                                    bool unscaledTime = false);
     // As RotateTo on the local rotation.
-    static engine::Routine RotateToLocal(engine::Transform* transform, engine::Vector3 targetRot, float duration,
-                                         Ease type = Ease::LINEAR, VectorCallback onValueChanged = {},
-                                         Callback finishedCallback = {}, bool clamp = true,
-                                         bool unscaledTime = false);
-    static engine::Routine RotateToLocal(engine::Transform* transform, engine::Vector3 targetRot, float duration,
-                                         Curve curve, VectorCallback onValueChanged = {},
+    static engine::Routine RotateToLocal(engine::Transform* transform, engine::Vector3 targetRot,
+                                         float duration, Ease type = Ease::LINEAR,
+                                         VectorCallback onValueChanged = {}, Callback finishedCallback = {},
+                                         bool clamp = true, bool unscaledTime = false);
+    static engine::Routine RotateToLocal(engine::Transform* transform, engine::Vector3 targetRot,
+                                         float duration, Curve curve, VectorCallback onValueChanged = {},
                                          Callback finishedCallback = {}, bool clamp = true,
                                          bool unscaledTime = false);
 
@@ -119,125 +124,149 @@ public:
                                      FloatCallback valueChangedCallback, Callback finishedCallback = {},
                                      Ease type = Ease::LINEAR, bool clamp = true, bool unscaledTime = false);
     static engine::Routine LerpFloat(float startValue, float endValue, float duration,
-                                     FloatCallback valueChangedCallback, Callback finishedCallback, Curve curve,
-                                     bool clamp = true, bool unscaledTime = false);
+                                     FloatCallback valueChangedCallback, Callback finishedCallback,
+                                     Curve curve, bool clamp = true, bool unscaledTime = false);
     static engine::Routine LerpVector(engine::Vector3 startValue, engine::Vector3 endValue, float duration,
                                       VectorCallback valueChangedCallback, Ease type = Ease::LINEAR,
-                                      Callback finishedCallback = {}, bool clamp = true, bool unscaledTime = false);
+                                      Callback finishedCallback = {}, bool clamp = true,
+                                      bool unscaledTime = false);
     static engine::Routine LerpVector(engine::Vector3 startValue, engine::Vector3 endValue, float duration,
                                       VectorCallback valueChangedCallback, Curve curve,
-                                      Callback finishedCallback = {}, bool clamp = true, bool unscaledTime = false);
+                                      Callback finishedCallback = {}, bool clamp = true,
+                                      bool unscaledTime = false);
     // All four channels interpolated.
     static engine::Routine LerpColour(engine::Color startColour, engine::Color endColour, float duration,
                                       ColourCallback valueChangedCallback, Ease type = Ease::LINEAR,
-                                      Callback finishedCallback = {}, bool clamp = true, bool unscaledTime = false);
+                                      Callback finishedCallback = {}, bool clamp = true,
+                                      bool unscaledTime = false);
     static engine::Routine LerpColour(engine::Color startColour, engine::Color endColour, float duration,
                                       ColourCallback valueChangedCallback, Curve curve,
-                                      Callback finishedCallback = {}, bool clamp = true, bool unscaledTime = false);
+                                      Callback finishedCallback = {}, bool clamp = true,
+                                      bool unscaledTime = false);
 
     // Colour of a target: set on it each step, then `onValueChanged` with the colour.
     static engine::Routine LerpGraphicColour(engine::Graphic* graphic, engine::Color startColour,
-                                             engine::Color endColour, float duration, Ease type = Ease::LINEAR,
-                                             ColourCallback onValueChanged = {}, Callback finishedCallback = {},
-                                             bool clamp = true, bool unscaledTime = false);
+                                             engine::Color endColour, float duration,
+                                             Ease type = Ease::LINEAR, ColourCallback onValueChanged = {},
+                                             Callback finishedCallback = {}, bool clamp = true,
+                                             bool unscaledTime = false);
     static engine::Routine LerpGraphicColour(engine::Graphic* graphic, engine::Color startColour,
                                              engine::Color endColour, float duration, Curve curve,
-                                             ColourCallback onValueChanged = {}, Callback finishedCallback = {},
-                                             bool clamp = true, bool unscaledTime = false);
+                                             ColourCallback onValueChanged = {},
+                                             Callback finishedCallback = {}, bool clamp = true,
+                                             bool unscaledTime = false);
     static engine::Routine LerpSpriteColour(engine::SpriteRenderer* sprite, engine::Color startColour,
                                             engine::Color endColour, float duration, Ease type = Ease::LINEAR,
-                                            ColourCallback onValueChanged = {}, Callback finishedCallback = {},
-                                            bool clamp = true, bool unscaledTime = false);
+                                            ColourCallback onValueChanged = {},
+                                            Callback finishedCallback = {}, bool clamp = true,
+                                            bool unscaledTime = false);
     static engine::Routine LerpSpriteColour(engine::SpriteRenderer* sprite, engine::Color startColour,
                                             engine::Color endColour, float duration, Curve curve,
-                                            ColourCallback onValueChanged = {}, Callback finishedCallback = {},
-                                            bool clamp = true, bool unscaledTime = false);
+                                            ColourCallback onValueChanged = {},
+                                            Callback finishedCallback = {}, bool clamp = true,
+                                            bool unscaledTime = false);
     // The material's main colour. The tween does not keep the material alive: once nothing else holds
     // it, the next step fails as for a destroyed target.
     static engine::Routine LerpMaterialColour(std::shared_ptr<engine::Material> material,
-                                              engine::Color startColour, engine::Color endColour, float duration,
-                                              Ease type = Ease::LINEAR, ColourCallback onValueChanged = {},
+                                              engine::Color startColour, engine::Color endColour,
+                                              float duration, Ease type = Ease::LINEAR,
+                                              ColourCallback onValueChanged = {},
                                               Callback finishedCallback = {}, bool clamp = true,
                                               bool unscaledTime = false);
     static engine::Routine LerpMaterialColour(std::shared_ptr<engine::Material> material,
-                                              engine::Color startColour, engine::Color endColour, float duration,
-                                              Curve curve, ColourCallback onValueChanged = {},
+                                              engine::Color startColour, engine::Color endColour,
+                                              float duration, Curve curve, ColourCallback onValueChanged = {},
                                               Callback finishedCallback = {}, bool clamp = true,
                                               bool unscaledTime = false);
     // LerpMaterialColour on the renderer's own material, taken now.
     static engine::Routine LerpRendererColour(engine::RendererComponent* renderer, engine::Color startColour,
-                                              engine::Color endColour, float duration, Ease type = Ease::LINEAR,
-                                              ColourCallback onValueChanged = {}, Callback finishedCallback = {},
-                                              bool clamp = true, bool unscaledTime = false);
+                                              engine::Color endColour, float duration,
+                                              Ease type = Ease::LINEAR, ColourCallback onValueChanged = {},
+                                              Callback finishedCallback = {}, bool clamp = true,
+                                              bool unscaledTime = false);
     static engine::Routine LerpRendererColour(engine::RendererComponent* renderer, engine::Color startColour,
                                               engine::Color endColour, float duration, Curve curve,
-                                              ColourCallback onValueChanged = {}, Callback finishedCallback = {},
-                                              bool clamp = true, bool unscaledTime = false);
+                                              ColourCallback onValueChanged = {},
+                                              Callback finishedCallback = {}, bool clamp = true,
+                                              bool unscaledTime = false);
 
     // Alpha of a colour value: from (rgb of `color`, startAlpha) to (the same rgb, endAlpha); the alpha
     // of `color` is ignored. The value callback (required) gets the colour.
     static engine::Routine LerpAlpha(engine::Color color, float startAlpha, float endAlpha, float duration,
                                      ColourCallback valueChangedCallback, Ease type = Ease::LINEAR,
-                                     Callback finishedCallback = {}, bool clamp = true, bool unscaledTime = false);
+                                     Callback finishedCallback = {}, bool clamp = true,
+                                     bool unscaledTime = false);
     static engine::Routine LerpAlpha(engine::Color color, float startAlpha, float endAlpha, float duration,
                                      ColourCallback valueChangedCallback, Curve curve,
-                                     Callback finishedCallback = {}, bool clamp = true, bool unscaledTime = false);
+                                     Callback finishedCallback = {}, bool clamp = true,
+                                     bool unscaledTime = false);
     // Alpha of a target: its rgb is read now and kept; the whole colour is set each step and
     // `onValueChanged` gets the alpha alone.
-    static engine::Routine LerpAlpha(engine::Graphic* graphic, float startAlpha, float endAlpha, float duration,
-                                     Ease type = Ease::LINEAR, FloatCallback onValueChanged = {},
-                                     Callback finishedCallback = {}, bool clamp = true, bool unscaledTime = false);
-    static engine::Routine LerpAlpha(engine::Graphic* graphic, float startAlpha, float endAlpha, float duration,
-                                     Curve curve, FloatCallback onValueChanged = {}, Callback finishedCallback = {},
+    static engine::Routine LerpAlpha(engine::Graphic* graphic, float startAlpha, float endAlpha,
+                                     float duration, Ease type = Ease::LINEAR,
+                                     FloatCallback onValueChanged = {}, Callback finishedCallback = {},
                                      bool clamp = true, bool unscaledTime = false);
-    static engine::Routine LerpAlpha(std::shared_ptr<engine::Material> material, float startAlpha, float endAlpha,
-                                     float duration, Ease type = Ease::LINEAR, FloatCallback onValueChanged = {},
-                                     Callback finishedCallback = {}, bool clamp = true, bool unscaledTime = false);
-    static engine::Routine LerpAlpha(std::shared_ptr<engine::Material> material, float startAlpha, float endAlpha,
+    static engine::Routine LerpAlpha(engine::Graphic* graphic, float startAlpha, float endAlpha,
                                      float duration, Curve curve, FloatCallback onValueChanged = {},
-                                     Callback finishedCallback = {}, bool clamp = true, bool unscaledTime = false);
+                                     Callback finishedCallback = {}, bool clamp = true,
+                                     bool unscaledTime = false);
+    static engine::Routine LerpAlpha(std::shared_ptr<engine::Material> material, float startAlpha,
+                                     float endAlpha, float duration, Ease type = Ease::LINEAR,
+                                     FloatCallback onValueChanged = {}, Callback finishedCallback = {},
+                                     bool clamp = true, bool unscaledTime = false);
+    static engine::Routine LerpAlpha(std::shared_ptr<engine::Material> material, float startAlpha,
+                                     float endAlpha, float duration, Curve curve,
+                                     FloatCallback onValueChanged = {}, Callback finishedCallback = {},
+                                     bool clamp = true, bool unscaledTime = false);
     // On the renderer's own material, taken now.
     static engine::Routine LerpAlpha(engine::RendererComponent* renderer, float startAlpha, float endAlpha,
-                                     float duration, Ease type = Ease::LINEAR, FloatCallback onValueChanged = {},
-                                     Callback finishedCallback = {}, bool clamp = true, bool unscaledTime = false);
+                                     float duration, Ease type = Ease::LINEAR,
+                                     FloatCallback onValueChanged = {}, Callback finishedCallback = {},
+                                     bool clamp = true, bool unscaledTime = false);
     static engine::Routine LerpAlpha(engine::RendererComponent* renderer, float startAlpha, float endAlpha,
                                      float duration, Curve curve, FloatCallback onValueChanged = {},
-                                     Callback finishedCallback = {}, bool clamp = true, bool unscaledTime = false);
+                                     Callback finishedCallback = {}, bool clamp = true,
+                                     bool unscaledTime = false);
     // A number tween of the group's alpha, eased as chosen now.
     static engine::Routine LerpAlpha(engine::CanvasGroup* canvasGroup, float startAlpha, float endAlpha,
-                                     float duration, Ease type = Ease::LINEAR, FloatCallback onValueChanged = {},
-                                     Callback finishedCallback = {}, bool clamp = true, bool unscaledTime = false);
+                                     float duration, Ease type = Ease::LINEAR,
+                                     FloatCallback onValueChanged = {}, Callback finishedCallback = {},
+                                     bool clamp = true, bool unscaledTime = false);
     static engine::Routine LerpAlpha(engine::CanvasGroup* canvasGroup, float startAlpha, float endAlpha,
                                      float duration, Curve curve, FloatCallback onValueChanged = {},
-                                     Callback finishedCallback = {}, bool clamp = true, bool unscaledTime = false);
+                                     Callback finishedCallback = {}, bool clamp = true,
+                                     bool unscaledTime = false);
 
     // The step routines, given a resolved easing function.
     static engine::Routine MoveToInternal(engine::Ref<engine::Transform> transform, engine::Vector3 origin,
                                           engine::Vector3 target, float duration, BNEase::EaseFunction ease,
-                                          VectorCallback onValueChanged, Callback finishedCallback, bool clamp,
-                                          bool unscaledTime, bool isLocal);
-    static engine::Routine ScaleToInternal(engine::Ref<engine::Transform> transform, engine::Vector3 startScale,
-                                           engine::Vector3 endScale, float duration, BNEase::EaseFunction ease,
-                                           VectorCallback onValueChanged, Callback finishedCallback, bool clamp,
-                                           bool unscaledTime);
+                                          VectorCallback onValueChanged, Callback finishedCallback,
+                                          bool clamp, bool unscaledTime, bool isLocal);
+    static engine::Routine ScaleToInternal(engine::Ref<engine::Transform> transform,
+                                           engine::Vector3 startScale, engine::Vector3 endScale,
+                                           float duration, BNEase::EaseFunction ease,
+                                           VectorCallback onValueChanged, Callback finishedCallback,
+                                           bool clamp, bool unscaledTime);
     static engine::Routine RotateInternal(engine::Ref<engine::Transform> transform, engine::Vector3 targetRot,
                                           float rotationSpeed, BNEase::EaseFunction ease,
                                           VectorCallback onValueChanged, Callback finishedCallback,
                                           bool unscaledTime);
-    static engine::Routine RotateToInternal(engine::Ref<engine::Transform> transform, engine::Vector3 targetRot,
-                                            float duration, BNEase::EaseFunction ease,
-                                            VectorCallback onValueChanged, Callback finishedCallback, bool clamp,
-                                            bool unscaledTime, bool isLocal);
+    static engine::Routine RotateToInternal(engine::Ref<engine::Transform> transform,
+                                            engine::Vector3 targetRot, float duration,
+                                            BNEase::EaseFunction ease, VectorCallback onValueChanged,
+                                            Callback finishedCallback, bool clamp, bool unscaledTime,
+                                            bool isLocal);
     static engine::Routine LerpFloatInternal(float startValue, float endValue, float duration,
                                              FloatCallback valueChangedCallback, Callback finishedCallback,
                                              BNEase::EaseFunction ease, bool clamp, bool unscaledTime);
     static engine::Routine LerpVectorInternal(engine::Vector3 startValue, engine::Vector3 endValue,
                                               float duration, VectorCallback valueChangedCallback,
-                                              BNEase::EaseFunction ease, Callback finishedCallback, bool clamp,
-                                              bool unscaledTime);
-    static engine::Routine LerpColourInternal(engine::Color startColour, engine::Color endColour, float duration,
-                                              ColourCallback valueChangedCallback, BNEase::EaseFunction ease,
-                                              Callback finishedCallback, bool clamp, bool unscaledTime);
+                                              BNEase::EaseFunction ease, Callback finishedCallback,
+                                              bool clamp, bool unscaledTime);
+    static engine::Routine LerpColourInternal(engine::Color startColour, engine::Color endColour,
+                                              float duration, ColourCallback valueChangedCallback,
+                                              BNEase::EaseFunction ease, Callback finishedCallback,
+                                              bool clamp, bool unscaledTime);
 };
 
 }  // namespace BNGameplay

@@ -76,22 +76,22 @@ ColourCallback AlphaOnly(FloatCallback report) {
 }
 
 engine::Routine GraphicColour(EaseChoice ease, engine::Ref<engine::Graphic> graphic, Color start, Color end,
-                              float duration, ColourCallback onValueChanged, Callback finishedCallback, bool clamp,
-                              bool unscaledTime) {
+                              float duration, ColourCallback onValueChanged, Callback finishedCallback,
+                              bool clamp, bool unscaledTime) {
     return ColourEased(std::move(ease), start, end, duration,
                        GraphicWriter(graphic, "LerpGraphicColour", std::move(onValueChanged)),
                        std::move(finishedCallback), clamp, unscaledTime);
 }
 
-engine::Routine SpriteColour(EaseChoice ease, engine::Ref<engine::SpriteRenderer> sprite, Color start, Color end,
-                             float duration, ColourCallback onValueChanged, Callback finishedCallback, bool clamp,
-                             bool unscaledTime) {
+engine::Routine SpriteColour(EaseChoice ease, engine::Ref<engine::SpriteRenderer> sprite, Color start,
+                             Color end, float duration, ColourCallback onValueChanged,
+                             Callback finishedCallback, bool clamp, bool unscaledTime) {
     return ColourEased(std::move(ease), start, end, duration, SpriteWriter(sprite, std::move(onValueChanged)),
                        std::move(finishedCallback), clamp, unscaledTime);
 }
 
-engine::Routine MaterialColour(EaseChoice ease, const std::shared_ptr<engine::Material>& material, Color start,
-                               Color end, float duration, ColourCallback onValueChanged,
+engine::Routine MaterialColour(EaseChoice ease, const std::shared_ptr<engine::Material>& material,
+                               Color start, Color end, float duration, ColourCallback onValueChanged,
                                Callback finishedCallback, bool clamp, bool unscaledTime) {
     return ColourEased(std::move(ease), start, end, duration,
                        MaterialWriter(material, "LerpMaterialColour", std::move(onValueChanged)),
@@ -117,28 +117,31 @@ engine::Routine MaterialAlpha(EaseChoice ease, const std::shared_ptr<engine::Mat
 }
 
 engine::Routine GroupAlpha(const EaseChoice& ease, engine::Ref<engine::CanvasGroup> group, float startAlpha,
-                           float endAlpha, float duration, FloatCallback onValueChanged, Callback finishedCallback,
-                           bool clamp, bool unscaledTime) {
+                           float endAlpha, float duration, FloatCallback onValueChanged,
+                           Callback finishedCallback, bool clamp, bool unscaledTime) {
     FloatCallback write = [group, onValueChanged](float alpha) {
         Live(group, "LerpAlpha", "canvas group").SetAlpha(alpha);
         if (onValueChanged) onValueChanged(alpha);
     };
     return CoroutineUtils::LerpFloatInternal(startAlpha, endAlpha, duration, std::move(write),
-                                             std::move(finishedCallback), ease.Resolve(), clamp, unscaledTime);
+                                             std::move(finishedCallback), ease.Resolve(), clamp,
+                                             unscaledTime);
 }
 
 }  // namespace
 
-engine::Routine CoroutineUtils::LerpGraphicColour(engine::Graphic* graphic, Color startColour, Color endColour,
-                                                  float duration, Ease type, ColourCallback onValueChanged,
-                                                  Callback finishedCallback, bool clamp, bool unscaledTime) {
+engine::Routine CoroutineUtils::LerpGraphicColour(engine::Graphic* graphic, Color startColour,
+                                                  Color endColour, float duration, Ease type,
+                                                  ColourCallback onValueChanged, Callback finishedCallback,
+                                                  bool clamp, bool unscaledTime) {
     return GraphicColour(EaseChoice::Of(type), graphic, startColour, endColour, duration,
                          std::move(onValueChanged), std::move(finishedCallback), clamp, unscaledTime);
 }
 
-engine::Routine CoroutineUtils::LerpGraphicColour(engine::Graphic* graphic, Color startColour, Color endColour,
-                                                  float duration, Curve curve, ColourCallback onValueChanged,
-                                                  Callback finishedCallback, bool clamp, bool unscaledTime) {
+engine::Routine CoroutineUtils::LerpGraphicColour(engine::Graphic* graphic, Color startColour,
+                                                  Color endColour, float duration, Curve curve,
+                                                  ColourCallback onValueChanged, Callback finishedCallback,
+                                                  bool clamp, bool unscaledTime) {
     return GraphicColour(EaseChoice::Of(curve), graphic, startColour, endColour, duration,
                          std::move(onValueChanged), std::move(finishedCallback), clamp, unscaledTime);
 }
@@ -147,8 +150,8 @@ engine::Routine CoroutineUtils::LerpSpriteColour(engine::SpriteRenderer* sprite,
                                                  Color endColour, float duration, Ease type,
                                                  ColourCallback onValueChanged, Callback finishedCallback,
                                                  bool clamp, bool unscaledTime) {
-    return SpriteColour(EaseChoice::Of(type), sprite, startColour, endColour, duration, std::move(onValueChanged),
-                        std::move(finishedCallback), clamp, unscaledTime);
+    return SpriteColour(EaseChoice::Of(type), sprite, startColour, endColour, duration,
+                        std::move(onValueChanged), std::move(finishedCallback), clamp, unscaledTime);
 }
 
 engine::Routine CoroutineUtils::LerpSpriteColour(engine::SpriteRenderer* sprite, Color startColour,
@@ -159,18 +162,18 @@ engine::Routine CoroutineUtils::LerpSpriteColour(engine::SpriteRenderer* sprite,
                         std::move(onValueChanged), std::move(finishedCallback), clamp, unscaledTime);
 }
 
-engine::Routine CoroutineUtils::LerpMaterialColour(std::shared_ptr<engine::Material> material, Color startColour,
-                                                   Color endColour, float duration, Ease type,
-                                                   ColourCallback onValueChanged, Callback finishedCallback,
-                                                   bool clamp, bool unscaledTime) {
+engine::Routine CoroutineUtils::LerpMaterialColour(std::shared_ptr<engine::Material> material,
+                                                   Color startColour, Color endColour, float duration,
+                                                   Ease type, ColourCallback onValueChanged,
+                                                   Callback finishedCallback, bool clamp, bool unscaledTime) {
     return MaterialColour(EaseChoice::Of(type), material, startColour, endColour, duration,
                           std::move(onValueChanged), std::move(finishedCallback), clamp, unscaledTime);
 }
 
-engine::Routine CoroutineUtils::LerpMaterialColour(std::shared_ptr<engine::Material> material, Color startColour,
-                                                   Color endColour, float duration, Curve curve,
-                                                   ColourCallback onValueChanged, Callback finishedCallback,
-                                                   bool clamp, bool unscaledTime) {
+engine::Routine CoroutineUtils::LerpMaterialColour(std::shared_ptr<engine::Material> material,
+                                                   Color startColour, Color endColour, float duration,
+                                                   Curve curve, ColourCallback onValueChanged,
+                                                   Callback finishedCallback, bool clamp, bool unscaledTime) {
     return MaterialColour(EaseChoice::Of(curve), material, startColour, endColour, duration,
                           std::move(onValueChanged), std::move(finishedCallback), clamp, unscaledTime);
 }
@@ -194,8 +197,8 @@ engine::Routine CoroutineUtils::LerpRendererColour(engine::RendererComponent* re
 engine::Routine CoroutineUtils::LerpAlpha(engine::Graphic* graphic, float startAlpha, float endAlpha,
                                           float duration, Ease type, FloatCallback onValueChanged,
                                           Callback finishedCallback, bool clamp, bool unscaledTime) {
-    return GraphicAlpha(EaseChoice::Of(type), graphic, startAlpha, endAlpha, duration, std::move(onValueChanged),
-                        std::move(finishedCallback), clamp, unscaledTime);
+    return GraphicAlpha(EaseChoice::Of(type), graphic, startAlpha, endAlpha, duration,
+                        std::move(onValueChanged), std::move(finishedCallback), clamp, unscaledTime);
 }
 
 engine::Routine CoroutineUtils::LerpAlpha(engine::Graphic* graphic, float startAlpha, float endAlpha,
@@ -206,8 +209,9 @@ engine::Routine CoroutineUtils::LerpAlpha(engine::Graphic* graphic, float startA
 }
 
 engine::Routine CoroutineUtils::LerpAlpha(std::shared_ptr<engine::Material> material, float startAlpha,
-                                          float endAlpha, float duration, Ease type, FloatCallback onValueChanged,
-                                          Callback finishedCallback, bool clamp, bool unscaledTime) {
+                                          float endAlpha, float duration, Ease type,
+                                          FloatCallback onValueChanged, Callback finishedCallback, bool clamp,
+                                          bool unscaledTime) {
     return MaterialAlpha(EaseChoice::Of(type), material, startAlpha, endAlpha, duration,
                          std::move(onValueChanged), std::move(finishedCallback), clamp, unscaledTime);
 }
@@ -220,16 +224,18 @@ engine::Routine CoroutineUtils::LerpAlpha(std::shared_ptr<engine::Material> mate
                          std::move(onValueChanged), std::move(finishedCallback), clamp, unscaledTime);
 }
 
-engine::Routine CoroutineUtils::LerpAlpha(engine::RendererComponent* renderer, float startAlpha, float endAlpha,
-                                          float duration, Ease type, FloatCallback onValueChanged,
-                                          Callback finishedCallback, bool clamp, bool unscaledTime) {
+engine::Routine CoroutineUtils::LerpAlpha(engine::RendererComponent* renderer, float startAlpha,
+                                          float endAlpha, float duration, Ease type,
+                                          FloatCallback onValueChanged, Callback finishedCallback, bool clamp,
+                                          bool unscaledTime) {
     return MaterialAlpha(EaseChoice::Of(type), OwnMaterial(renderer), startAlpha, endAlpha, duration,
                          std::move(onValueChanged), std::move(finishedCallback), clamp, unscaledTime);
 }
 
-engine::Routine CoroutineUtils::LerpAlpha(engine::RendererComponent* renderer, float startAlpha, float endAlpha,
-                                          float duration, Curve curve, FloatCallback onValueChanged,
-                                          Callback finishedCallback, bool clamp, bool unscaledTime) {
+engine::Routine CoroutineUtils::LerpAlpha(engine::RendererComponent* renderer, float startAlpha,
+                                          float endAlpha, float duration, Curve curve,
+                                          FloatCallback onValueChanged, Callback finishedCallback, bool clamp,
+                                          bool unscaledTime) {
     return MaterialAlpha(EaseChoice::Of(curve), OwnMaterial(renderer), startAlpha, endAlpha, duration,
                          std::move(onValueChanged), std::move(finishedCallback), clamp, unscaledTime);
 }

@@ -14,10 +14,11 @@ namespace {
 
 engine::Routine MoveEased(EaseChoice ease, engine::Ref<Transform> transform, Vector3 origin, Vector3 target,
                           float duration, CoroutineUtils::VectorCallback onValueChanged,
-                          CoroutineUtils::Callback finishedCallback, bool clamp, bool unscaledTime, bool isLocal) {
+                          CoroutineUtils::Callback finishedCallback, bool clamp, bool unscaledTime,
+                          bool isLocal) {
     return RunEased(std::move(ease), [=](BNEase::EaseFunction e) {
-        return CoroutineUtils::MoveToInternal(transform, origin, target, duration, std::move(e), onValueChanged,
-                                              finishedCallback, clamp, unscaledTime, isLocal);
+        return CoroutineUtils::MoveToInternal(transform, origin, target, duration, std::move(e),
+                                              onValueChanged, finishedCallback, clamp, unscaledTime, isLocal);
     });
 }
 
@@ -34,8 +35,8 @@ engine::Routine RotateEased(EaseChoice ease, engine::Ref<Transform> transform, V
                             float rotationSpeed, CoroutineUtils::VectorCallback onValueChanged,
                             CoroutineUtils::Callback finishedCallback, bool unscaledTime) {
     return RunEased(std::move(ease), [=](BNEase::EaseFunction e) {
-        return CoroutineUtils::RotateInternal(transform, targetRot, rotationSpeed, std::move(e), onValueChanged,
-                                              finishedCallback, unscaledTime);
+        return CoroutineUtils::RotateInternal(transform, targetRot, rotationSpeed, std::move(e),
+                                              onValueChanged, finishedCallback, unscaledTime);
     });
 }
 
@@ -51,8 +52,8 @@ engine::Routine RotateToEased(EaseChoice ease, engine::Ref<Transform> transform,
 
 }  // namespace
 
-engine::Routine CoroutineUtils::MoveToInternal(engine::Ref<Transform> transform, Vector3 origin, Vector3 target,
-                                               float duration, BNEase::EaseFunction ease,
+engine::Routine CoroutineUtils::MoveToInternal(engine::Ref<Transform> transform, Vector3 origin,
+                                               Vector3 target, float duration, BNEase::EaseFunction ease,
                                                VectorCallback onValueChanged, Callback finishedCallback,
                                                bool clamp, bool unscaledTime, bool isLocal) {
     const char* tween = isLocal ? "MoveToLocal" : "MoveTo";
@@ -72,8 +73,8 @@ engine::Routine CoroutineUtils::MoveToInternal(engine::Ref<Transform> transform,
         place(target);
         if (finishedCallback) finishedCallback();
     };
-    return detail::DurationTween<Vector3>(tween, origin, target, duration, std::move(ease), apply, finish, clamp,
-                                          unscaledTime);
+    return detail::DurationTween<Vector3>(tween, origin, target, duration, std::move(ease), apply, finish,
+                                          clamp, unscaledTime);
 }
 
 engine::Routine CoroutineUtils::ScaleToInternal(engine::Ref<Transform> transform, Vector3 startScale,
@@ -145,8 +146,8 @@ engine::Routine CoroutineUtils::RotateToInternal(engine::Ref<Transform> transfor
         elapsed += detail::FrameTime(unscaledTime);
         float e = ease(elapsed / duration);
         if (clamp) e = engine::Mathf::Clamp01(e);
-        const engine::Quaternion rotation =
-            clamp ? engine::Quaternion::Lerp(start, end, e) : engine::Quaternion::LerpUnclamped(start, end, e);
+        const engine::Quaternion rotation = clamp ? engine::Quaternion::Lerp(start, end, e)
+                                                  : engine::Quaternion::LerpUnclamped(start, end, e);
         place(rotation);
         if (onValueChanged) onValueChanged(rotation.EulerAngles());
         co_await engine::NextFrame{};
@@ -167,16 +168,16 @@ engine::Routine CoroutineUtils::MoveTo(Transform* transform, Vector3 origin, Vec
                      std::move(finishedCallback), clamp, unscaledTime, false);
 }
 
-engine::Routine CoroutineUtils::MoveToLocal(Transform* transform, Vector3 origin, Vector3 target, float duration,
-                                       Ease type, VectorCallback onValueChanged, Callback finishedCallback,
-                                       bool clamp, bool unscaledTime) {
+engine::Routine CoroutineUtils::MoveToLocal(Transform* transform, Vector3 origin, Vector3 target,
+                                            float duration, Ease type, VectorCallback onValueChanged,
+                                            Callback finishedCallback, bool clamp, bool unscaledTime) {
     return MoveEased(EaseChoice::Of(type), transform, origin, target, duration, std::move(onValueChanged),
                      std::move(finishedCallback), clamp, unscaledTime, true);
 }
 
-engine::Routine CoroutineUtils::MoveToLocal(Transform* transform, Vector3 origin, Vector3 target, float duration,
-                                       Curve curve, VectorCallback onValueChanged, Callback finishedCallback,
-                                       bool clamp, bool unscaledTime) {
+engine::Routine CoroutineUtils::MoveToLocal(Transform* transform, Vector3 origin, Vector3 target,
+                                            float duration, Curve curve, VectorCallback onValueChanged,
+                                            Callback finishedCallback, bool clamp, bool unscaledTime) {
     return MoveEased(EaseChoice::Of(curve), transform, origin, target, duration, std::move(onValueChanged),
                      std::move(finishedCallback), clamp, unscaledTime, true);
 }
@@ -184,26 +185,26 @@ engine::Routine CoroutineUtils::MoveToLocal(Transform* transform, Vector3 origin
 engine::Routine CoroutineUtils::ScaleTo(Transform* transform, Vector3 startScale, Vector3 endScale,
                                         float duration, Ease type, VectorCallback onValueChanged,
                                         Callback finishedCallback, bool clamp, bool unscaledTime) {
-    return ScaleEased(EaseChoice::Of(type), transform, startScale, endScale, duration, std::move(onValueChanged),
-                      std::move(finishedCallback), clamp, unscaledTime);
+    return ScaleEased(EaseChoice::Of(type), transform, startScale, endScale, duration,
+                      std::move(onValueChanged), std::move(finishedCallback), clamp, unscaledTime);
 }
 
 engine::Routine CoroutineUtils::ScaleTo(Transform* transform, Vector3 startScale, Vector3 endScale,
                                         float duration, Curve curve, VectorCallback onValueChanged,
                                         Callback finishedCallback, bool clamp, bool unscaledTime) {
-    return ScaleEased(EaseChoice::Of(curve), transform, startScale, endScale, duration, std::move(onValueChanged),
-                      std::move(finishedCallback), clamp, unscaledTime);
+    return ScaleEased(EaseChoice::Of(curve), transform, startScale, endScale, duration,
+                      std::move(onValueChanged), std::move(finishedCallback), clamp, unscaledTime);
 }
 
-engine::Routine CoroutineUtils::Rotate(Transform* transform, Vector3 targetRot, float rotationSpeed, Ease type,
-                                       VectorCallback onValueChanged, Callback finishedCallback,
+engine::Routine CoroutineUtils::Rotate(Transform* transform, Vector3 targetRot, float rotationSpeed,
+                                       Ease type, VectorCallback onValueChanged, Callback finishedCallback,
                                        bool unscaledTime) {
     return RotateEased(EaseChoice::Of(type), transform, targetRot, rotationSpeed, std::move(onValueChanged),
                        std::move(finishedCallback), unscaledTime);
 }
 
-engine::Routine CoroutineUtils::Rotate(Transform* transform, Vector3 targetRot, float rotationSpeed, Curve curve,
-                                       VectorCallback onValueChanged, Callback finishedCallback,
+engine::Routine CoroutineUtils::Rotate(Transform* transform, Vector3 targetRot, float rotationSpeed,
+                                       Curve curve, VectorCallback onValueChanged, Callback finishedCallback,
                                        bool unscaledTime) {
     return RotateEased(EaseChoice::Of(curve), transform, targetRot, rotationSpeed, std::move(onValueChanged),
                        std::move(finishedCallback), unscaledTime);
@@ -223,16 +224,16 @@ engine::Routine CoroutineUtils::RotateTo(Transform* transform, Vector3 targetRot
                          std::move(finishedCallback), clamp, unscaledTime, false);
 }
 
-engine::Routine CoroutineUtils::RotateToLocal(Transform* transform, Vector3 targetRot, float duration, Ease type,
-                                         VectorCallback onValueChanged, Callback finishedCallback, bool clamp,
-                                         bool unscaledTime) {
+engine::Routine CoroutineUtils::RotateToLocal(Transform* transform, Vector3 targetRot, float duration,
+                                              Ease type, VectorCallback onValueChanged,
+                                              Callback finishedCallback, bool clamp, bool unscaledTime) {
     return RotateToEased(EaseChoice::Of(type), transform, targetRot, duration, std::move(onValueChanged),
                          std::move(finishedCallback), clamp, unscaledTime, true);
 }
 
-engine::Routine CoroutineUtils::RotateToLocal(Transform* transform, Vector3 targetRot, float duration, Curve curve,
-                                         VectorCallback onValueChanged, Callback finishedCallback, bool clamp,
-                                         bool unscaledTime) {
+engine::Routine CoroutineUtils::RotateToLocal(Transform* transform, Vector3 targetRot, float duration,
+                                              Curve curve, VectorCallback onValueChanged,
+                                              Callback finishedCallback, bool clamp, bool unscaledTime) {
     return RotateToEased(EaseChoice::Of(curve), transform, targetRot, duration, std::move(onValueChanged),
                          std::move(finishedCallback), clamp, unscaledTime, true);
 }

@@ -28,32 +28,35 @@ std::function<void()> Finish(CoroutineUtils::Callback finishedCallback) {
 }  // namespace
 
 engine::Routine CoroutineUtils::LerpFloatInternal(float startValue, float endValue, float duration,
-                                                  FloatCallback valueChangedCallback, Callback finishedCallback,
-                                                  BNEase::EaseFunction ease, bool clamp, bool unscaledTime) {
+                                                  FloatCallback valueChangedCallback,
+                                                  Callback finishedCallback, BNEase::EaseFunction ease,
+                                                  bool clamp, bool unscaledTime) {
     return detail::DurationTween<float>("LerpFloat", startValue, endValue, duration, std::move(ease),
                                         Required(std::move(valueChangedCallback), "LerpFloat"),
                                         Finish(std::move(finishedCallback)), clamp, unscaledTime);
 }
 
 engine::Routine CoroutineUtils::LerpVectorInternal(Vector3 startValue, Vector3 endValue, float duration,
-                                                   VectorCallback valueChangedCallback, BNEase::EaseFunction ease,
-                                                   Callback finishedCallback, bool clamp, bool unscaledTime) {
+                                                   VectorCallback valueChangedCallback,
+                                                   BNEase::EaseFunction ease, Callback finishedCallback,
+                                                   bool clamp, bool unscaledTime) {
     return detail::DurationTween<Vector3>("LerpVector", startValue, endValue, duration, std::move(ease),
                                           Required(std::move(valueChangedCallback), "LerpVector"),
                                           Finish(std::move(finishedCallback)), clamp, unscaledTime);
 }
 
 engine::Routine CoroutineUtils::LerpColourInternal(Color startColour, Color endColour, float duration,
-                                                   ColourCallback valueChangedCallback, BNEase::EaseFunction ease,
-                                                   Callback finishedCallback, bool clamp, bool unscaledTime) {
+                                                   ColourCallback valueChangedCallback,
+                                                   BNEase::EaseFunction ease, Callback finishedCallback,
+                                                   bool clamp, bool unscaledTime) {
     return detail::DurationTween<Color>("LerpColour", startColour, endColour, duration, std::move(ease),
                                         Required(std::move(valueChangedCallback), "LerpColour"),
                                         Finish(std::move(finishedCallback)), clamp, unscaledTime);
 }
 
 engine::Routine CoroutineUtils::LerpFloat(float startValue, float endValue, float duration,
-                                          FloatCallback valueChangedCallback, Callback finishedCallback, Ease type,
-                                          bool clamp, bool unscaledTime) {
+                                          FloatCallback valueChangedCallback, Callback finishedCallback,
+                                          Ease type, bool clamp, bool unscaledTime) {
     return RunEased(EaseChoice::Of(type), [=](BNEase::EaseFunction e) {
         return LerpFloatInternal(startValue, endValue, duration, valueChangedCallback, finishedCallback,
                                  std::move(e), clamp, unscaledTime);
@@ -100,14 +103,16 @@ engine::Routine CoroutineUtils::LerpColour(Color startColour, Color endColour, f
                                            ColourCallback valueChangedCallback, Ease type,
                                            Callback finishedCallback, bool clamp, bool unscaledTime) {
     return detail::ColourEased(EaseChoice::Of(type), startColour, endColour, duration,
-                               std::move(valueChangedCallback), std::move(finishedCallback), clamp, unscaledTime);
+                               std::move(valueChangedCallback), std::move(finishedCallback), clamp,
+                               unscaledTime);
 }
 
 engine::Routine CoroutineUtils::LerpColour(Color startColour, Color endColour, float duration,
                                            ColourCallback valueChangedCallback, Curve curve,
                                            Callback finishedCallback, bool clamp, bool unscaledTime) {
     return detail::ColourEased(EaseChoice::Of(curve), startColour, endColour, duration,
-                               std::move(valueChangedCallback), std::move(finishedCallback), clamp, unscaledTime);
+                               std::move(valueChangedCallback), std::move(finishedCallback), clamp,
+                               unscaledTime);
 }
 
 engine::Routine CoroutineUtils::LerpAlpha(Color color, float startAlpha, float endAlpha, float duration,

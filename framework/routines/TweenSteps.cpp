@@ -28,8 +28,8 @@ engine::Routine RunEased(EaseChoice ease, MakeNested nested) {
     co_await step;
 }
 
-engine::Routine ColourEased(EaseChoice ease, engine::Color startColour, engine::Color endColour, float duration,
-                            std::function<void(engine::Color)> valueChangedCallback,
+engine::Routine ColourEased(EaseChoice ease, engine::Color startColour, engine::Color endColour,
+                            float duration, std::function<void(engine::Color)> valueChangedCallback,
                             std::function<void()> finishedCallback, bool clamp, bool unscaledTime) {
     return RunEased(std::move(ease), [=](BNEase::EaseFunction e) {
         return CoroutineUtils::LerpColourInternal(startColour, endColour, duration, valueChangedCallback,

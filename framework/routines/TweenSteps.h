@@ -37,8 +37,8 @@ using MakeNested = std::function<engine::Routine(BNEase::EaseFunction)>;
 engine::Routine RunEased(EaseChoice ease, MakeNested nested);
 
 // LerpColourInternal behind the wrapper: the public colour tween every colour and alpha form uses.
-engine::Routine ColourEased(EaseChoice ease, engine::Color startColour, engine::Color endColour, float duration,
-                            std::function<void(engine::Color)> valueChangedCallback,
+engine::Routine ColourEased(EaseChoice ease, engine::Color startColour, engine::Color endColour,
+                            float duration, std::function<void(engine::Color)> valueChangedCallback,
                             std::function<void()> finishedCallback, bool clamp, bool unscaledTime);
 
 // This frame's time, scaled or not.
@@ -58,8 +58,9 @@ inline engine::Color Interpolate(engine::Color a, engine::Color b, float e) {
     return engine::Color::LerpUnclamped(a, b, e);
 }
 
-// The duration-tween steps (see CoroutineUtils); `tween` (a literal) names it in errors. `apply` writes and reports a value; `finish` runs
-// in the step after the elapsed time passed `duration` (exact end value, then the finished callback).
+// The duration-tween steps (see CoroutineUtils); `tween` (a literal) names it in errors. `apply` writes and
+// reports a value; `finish` runs in the step after the elapsed time passed `duration` (exact end value, then
+// the finished callback).
 template <class V>
 engine::Routine DurationTween(const char* tween, V start, V end, float duration, BNEase::EaseFunction ease,
                               std::function<void(V)> apply, std::function<void()> finish, bool clamp,

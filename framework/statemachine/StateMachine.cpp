@@ -39,8 +39,8 @@ void StateMachine::RegisterState(int state, Function onEnter, Function onUpdate,
 void StateMachine::RegisterState(int state, IState& stateInterface) {
     IState* target = &stateInterface;
     RegisterState(
-        state, [target] { target->OnEnter(); }, [target] { target->OnUpdate(); }, [target] { target->OnExit(); },
-        [target] { target->OnFixedUpdate(); });
+        state, [target] { target->OnEnter(); }, [target] { target->OnUpdate(); },
+        [target] { target->OnExit(); }, [target] { target->OnFixedUpdate(); });
 }
 
 void StateMachine::SetState(int state) {

@@ -50,16 +50,12 @@ public:
     void SetState(int state);
     template <class E>
     requires std::is_enum_v<E>
-    void SetState(E state) {
-        SetState(static_cast<int>(state));
-    }
+    void SetState(E state) { SetState(static_cast<int>(state)); }
 
     bool IsState(int state) const { return m_currentState == state; }
     template <class E>
     requires std::is_enum_v<E>
-    bool IsState(E state) const {
-        return IsState(static_cast<int>(state));
-    }
+    bool IsState(E state) const { return IsState(static_cast<int>(state)); }
     // -1 until the first change.
     int GetState() const { return m_currentState; }
     // The state left at the last change; -1 before there was one.

@@ -95,7 +95,8 @@ TEST(BNEaseTest, NoneAndOutOfRangeTypesAndAMissingCurveAreLinear) {
 }
 
 TEST(BNEaseTest, ACurveIsEvaluatedFromACopy) {
-    auto curve = std::make_unique<engine::AnimationCurve>(engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 2.0f));
+    auto curve =
+        std::make_unique<engine::AnimationCurve>(engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 2.0f));
     const BNEase::EaseFunction ease = BNEase::GetEase(curve.get());
     curve.reset();
     EXPECT_FLOAT_EQ(ease(0.5f), 1.0f);

@@ -49,7 +49,8 @@ class LevelDataLocalTest : public TestWorld {
 protected:
     LevelDataLocalTest() { m_source = engine::GameObject::Create("Levels")->AddComponent<LevelDataLocal>(); }
 
-    static std::shared_ptr<SimpleSceneListData> SimpleList(int count, std::string start = "", std::string final = "") {
+    static std::shared_ptr<SimpleSceneListData> SimpleList(int count, std::string start = "",
+                                                           std::string final = "") {
         auto list = std::make_shared<SimpleSceneListData>();
         list->startScene = SceneReference(std::move(start));
         list->finalScene = SceneReference(std::move(final));
@@ -106,7 +107,7 @@ TEST_F(LevelDataLocalTest, StagesTakeOneSceneEachAndChunksLoadTogetherWithGapsBe
     m_source->SetOrder(LevelOrderType::LEVELS_WITH_STAGES);
     EXPECT_EQ(m_source->GetScenesInternal(0, 1), (Names{"Start", "b", "Final"}));
     EXPECT_EQ(m_source->GetScenesInternal(1, 1), (Names{"Start", "Final"}));  // an empty name is left out
-    EXPECT_EQ(m_source->GetLevelSizeInternal(2), 3);                           // level 2 loops to 0
+    EXPECT_EQ(m_source->GetLevelSizeInternal(2), 3);                          // level 2 loops to 0
     EXPECT_THROW(m_source->GetScenesInternal(0, 3), engine::Error);
     EXPECT_EQ(m_source->GetUniqueIdInternal(0, 0), "");
 
@@ -122,7 +123,8 @@ TEST_F(LevelDataLocalTest, StagesTakeOneSceneEachAndChunksLoadTogetherWithGapsBe
     EXPECT_EQ(m_source->GetSeverLevelData(0, 0), nullptr);
 }
 
-TEST_F(LevelDataLocalTest, CustomDataIsTheLoopedLevelsRecordOfTheAskedTypeAndBackendRecordsAreNotImplemented) {
+TEST_F(LevelDataLocalTest,
+       CustomDataIsTheLoopedLevelsRecordOfTheAskedTypeAndBackendRecordsAreNotImplemented) {
     auto list = SimpleList(4);
     m_source->SetSimpleList(list);
     m_source->SetLoopedLevelBuffer(1);

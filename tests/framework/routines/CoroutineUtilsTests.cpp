@@ -78,7 +78,8 @@ TEST_F(CoroutineUtilsTest, WithoutClampABackCurveOvershootsThenTheMoveSnapsExact
 
     // With clamp the same move never passes its target.
     xs.clear();
-    Start(CoroutineUtils::MoveToLocal(mover, Vector3(0, 0, 0), Vector3(10, 0, 0), 1.0f, BNEase::Type::OUT_BACK,
+    Start(CoroutineUtils::MoveToLocal(mover, Vector3(0, 0, 0), Vector3(10, 0, 0), 1.0f,
+                                      BNEase::Type::OUT_BACK,
                                       [&xs](Vector3 position) { xs.push_back(position.x); }));
     Step(5, 0.25);
     EXPECT_LE(*std::max_element(xs.begin(), xs.end()), 10.0f);
@@ -95,8 +96,9 @@ TEST_F(CoroutineUtilsTest, CurveFormsEaseByACopyOfTheCurveAndNoCurveIsLinear) {
     EXPECT_FLOAT_EQ(m_values[1], 10.0f);
 
     std::vector<Vector3> vectors;
-    Start(CoroutineUtils::LerpVector(Vector3(0, 0, 0), Vector3(4, 8, 0), 1.0f,
-                                     [&vectors](Vector3 value) { vectors.push_back(value); }, CoroutineUtils::Curve{}));
+    Start(CoroutineUtils::LerpVector(
+        Vector3(0, 0, 0), Vector3(4, 8, 0), 1.0f, [&vectors](Vector3 value) { vectors.push_back(value); },
+        CoroutineUtils::Curve{}));
     ASSERT_EQ(vectors.size(), 1u);
     EXPECT_FLOAT_EQ(vectors[0].x, 1.0f);
     EXPECT_FLOAT_EQ(vectors[0].y, 2.0f);
@@ -138,7 +140,8 @@ TEST_F(CoroutineUtilsTest, StoppedOrHostlessRoutinesNeverCallBackAndOthersGoOn) 
     int stopped = 0, deactivated = 0, destroyed = 0, survivor = 0, disabledOnly = 0;
     const auto handle = Start(CoroutineUtils::Delay(0.2f, [&] { ++stopped; }));
     other->StartCoroutine(CoroutineUtils::Delay(0.2f, [&] { ++deactivated; }));
-    doomed->StartCoroutine(CoroutineUtils::LerpFloat(0, 1, 0.2f, [](float) {}, [&] { ++destroyed; }));
+    doomed->StartCoroutine(CoroutineUtils::LerpFloat(
+        0, 1, 0.2f, [](float) {}, [&] { ++destroyed; }));
     Start(CoroutineUtils::Delay(0.2f, [&] { ++survivor; }));
     m_host->StopCoroutine(handle);
     other->GetGameObject()->SetActive(false);
@@ -158,8 +161,8 @@ TEST_F(CoroutineUtilsTest, AStepThatCannotRunEndsItsRoutineWithALoggedErrorAndNo
     engine::GameObject* target = engine::GameObject::Create("Target");
     Start(CoroutineUtils::ScaleTo(target->GetTransform(), Vector3(1, 1, 1), Vector3(2, 2, 2), 1.0f,
                                   BNEase::Type::LINEAR, {}, Finished()));
-    Start(CoroutineUtils::LerpColour(engine::Color::black, engine::Color::white, 0.5f, {}, BNEase::Type::LINEAR,
-                                     Finished()));
+    Start(CoroutineUtils::LerpColour(engine::Color::black, engine::Color::white, 0.5f, {},
+                                     BNEase::Type::LINEAR, Finished()));
     EXPECT_TRUE(LogContains(engine::LogLevel::Error, "LerpColour: no value callback"));
     int survivor = 0;
     Start(CoroutineUtils::LerpFloat(0, 1, 0.3f, Record(), [&] { ++survivor; }));
@@ -180,11 +183,12 @@ TEST_F(CoroutineUtilsTest, RotateToOfNoDurationEndsAtOnceAndRotateNeverOvershoot
     turner->SetRotation(engine::Quaternion::identity);
     std::vector<float> angles;
     SetFrameTime(0.125);
-    Start(CoroutineUtils::Rotate(turner, Vector3(0, 90, 0), 2.0f, BNEase::Type::OUT_BACK,
-                                 [&angles](Vector3 euler) { angles.push_back(euler.y); }, Finished()));
+    Start(CoroutineUtils::Rotate(
+        turner, Vector3(0, 90, 0), 2.0f, BNEase::Type::OUT_BACK,
+        [&angles](Vector3 euler) { angles.push_back(euler.y); }, Finished()));
     ASSERT_EQ(angles.size(), 1u);
     EXPECT_NEAR(angles[0], 0.0f, 1e-3f);  // the first step applies ease(0)
-    Step(3, 0.125);                        // progress 0.25, 0.5, 0.75
+    Step(3, 0.125);                       // progress 0.25, 0.5, 0.75
     ASSERT_EQ(angles.size(), 4u);
     for (const float angle : angles) EXPECT_LE(angle, 90.0f + 1e-3f);
     EXPECT_NEAR(angles[2], 90.0f, 1e-2f);  // OUT_BACK(0.5) > 1, clamped to the target
@@ -192,7 +196,8 @@ TEST_F(CoroutineUtilsTest, RotateToOfNoDurationEndsAtOnceAndRotateNeverOvershoot
     Step(1, 0.125);  // progress 1: exact target and the callback in the same step
     EXPECT_EQ(m_finished, 2);
     EXPECT_EQ(angles.size(), 4u);
-    EXPECT_TRUE(engine::Quaternion::Angle(turner->GetRotation(), engine::Quaternion::Euler(0, 90, 0)) < 1e-2f);
+    EXPECT_TRUE(engine::Quaternion::Angle(turner->GetRotation(), engine::Quaternion::Euler(0, 90, 0)) <
+                1e-2f);
 }
 
 }  // namespace

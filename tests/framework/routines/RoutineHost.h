@@ -10,12 +10,12 @@ class RoutineHost : public engine::Behaviour {};
 
 class RoutineTest : public TestWorld {
 protected:
-    RoutineTest() {
-        m_host = engine::GameObject::Create("Host")->AddComponent<RoutineHost>();
-    }
+    RoutineTest() { m_host = engine::GameObject::Create("Host")->AddComponent<RoutineHost>(); }
     // Sets the frame time the first step (run inside StartCoroutine) will read.
     void SetFrameTime(double seconds) { Step(1, seconds); }
-    engine::RoutineHandle Start(engine::Routine routine) { return m_host->StartCoroutine(std::move(routine)); }
+    engine::RoutineHandle Start(engine::Routine routine) {
+        return m_host->StartCoroutine(std::move(routine));
+    }
     bool IsRunning(engine::RoutineHandle handle) { return World().Routines().IsRunning(handle); }
 
     RoutineHost* m_host = nullptr;

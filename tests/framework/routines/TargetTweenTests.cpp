@@ -50,7 +50,8 @@ TEST_F(TargetTweenTest, ColourTweensWriteTheirTargetsEachStep) {
     SetFrameTime(0.5);
     std::vector<Color> reported;
     Start(CoroutineUtils::LerpSpriteColour(sprite, Color(0, 0, 0, 1), Color(1, 1, 1, 1), 1.0f,
-                                           BNEase::Type::LINEAR, [&reported](Color c) { reported.push_back(c); }));
+                                           BNEase::Type::LINEAR,
+                                           [&reported](Color c) { reported.push_back(c); }));
     Start(CoroutineUtils::LerpRendererColour(sprite, Color(0, 0, 0, 0), Color(0, 0, 1, 1), 1.0f));
     Start(CoroutineUtils::LerpAlpha(group, 1.0f, 0.0f, 1.0f, BNEase::Type::IN_QUAD));
     ExpectColour(sprite->GetColor(), Color(0.5f, 0.5f, 0.5f, 1));
@@ -68,8 +69,8 @@ TEST_F(TargetTweenTest, ColourTweensWriteTheirTargetsEachStep) {
 TEST_F(TargetTweenTest, AMaterialNobodyHoldsAnyMoreFailsTheNextStep) {
     auto material = std::make_shared<engine::Material>();
     SetFrameTime(0.1);
-    Start(CoroutineUtils::LerpMaterialColour(material, Color::black, Color::white, 1.0f, BNEase::Type::LINEAR, {},
-                                             [this] { ++m_finished; }));
+    Start(CoroutineUtils::LerpMaterialColour(material, Color::black, Color::white, 1.0f, BNEase::Type::LINEAR,
+                                             {}, [this] { ++m_finished; }));
     ExpectColour(material->GetMainColor(), Color(0.1f, 0.1f, 0.1f, 1));
     material.reset();
     Step(1, 0.1);

@@ -102,7 +102,8 @@ TEST_F(StateMachineTest, ARequestMadeInsideAnActionTakesEffectAFrameLater) {
     StateMachine machine(3);
     std::vector<std::string> calls;
     machine.RegisterState(
-        0, [&] { calls.push_back("0e"); }, [&] { calls.push_back("0u"); }, [&] {
+        0, [&] { calls.push_back("0e"); }, [&] { calls.push_back("0u"); },
+        [&] {
             calls.push_back("0x");
             machine.SetState(2);  // asked while leaving for 1
         });

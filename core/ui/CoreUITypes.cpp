@@ -1,0 +1,20 @@
+#include "core/ui/CoreUITypes.h"
+
+#include "core/ui/PopUpBase.h"
+#include "core/ui/PopUpInfo.h"
+#include "core/ui/Screen.h"
+#include "core/ui/ScreenManager.h"
+#include "core/uianimator/UIAnimatorTypes.h"
+#include "platform/engine/TypeRegistry.h"
+
+namespace BNCore {
+
+void RegisterCoreUITypes() {
+    RegisterUIAnimatorTypes();
+    engine::TypeRegistry::Register<PopUpBase>();
+    engine::TypeRegistry::Register<PopUpInfo>();
+    engine::TypeRegistry::Register<BNUserInterface::Screen>();
+    engine::TypeRegistry::Register<BNUserInterface::ScreenManager>();
+}
+
+}  // namespace BNCore

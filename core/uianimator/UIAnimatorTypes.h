@@ -1,0 +1,8 @@
+#pragma once
+
+namespace BNCore {
+
+// Registers the UI animator's component type.
+void RegisterUIAnimatorTypes();
+
+}  // namespace BNCore
