@@ -32,13 +32,14 @@ engine::Routine InvokeRoutine(Brenlo::Action action, std::function<bool()> alive
         if (alive()) action();
         co_return;
     }
-    // A count of 0 or less never reaches 0 here, so it repeats until stopped.
+    // A count of 0 or less repeats until the routine is stopped.
+    const bool counted = repetitions > 0;
     for (;;) {
         if (!alive()) co_return;
         action();
-        if (repetitions > 0) --repetitions;
+        if (counted) --repetitions;
         co_await engine::WaitForSeconds{repeatRate};
-        if (repetitions == 0) co_return;
+        if (counted && repetitions == 0) co_return;
     }
 }
 

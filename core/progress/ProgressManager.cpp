@@ -17,11 +17,11 @@ BNCore::CoreAccess* Core() {
 
 int32_t Load(const char* key) {
     BNCore::CoreAccess* core = Core();
-    return core ? core->GetInt(BNCore::BucketGameCore::BUCKET_KEY, 0, key) : 0;
+    return core ? core->GetInt(key, 0) : 0;
 }
 
 void Store(const char* key, int32_t value) {
-    if (BNCore::CoreAccess* core = Core()) core->SetInt(BNCore::BucketGameCore::BUCKET_KEY, value, key);
+    if (BNCore::CoreAccess* core = Core()) core->SetInt(key, value);
 }
 
 }  // namespace

@@ -130,19 +130,21 @@ void UIAnimator::Update() {
 }
 
 void UIAnimator::OnPostAnimation() {
+    // Only while the state is what the animator plays: once it moved on to a state that writes no
+    // position, adding the start again every frame would walk the element away.
+    engine::Animator* playing = m_animator.Get();
+    const int index = m_incomingUIAnimState != NONE ? m_incomingUIAnimState : m_activeUIAnimState;
+    if (!playing || index == NONE || m_layer >= playing->GetLayerCount() ||
+        playing->GetCurrentAnimatorStateInfo(m_layer).shortNameHash !=
+            m_animStates[static_cast<size_t>(index)].GetHash())
+        return;
     if (m_isRelativePosition) {
         engine::Transform* transform = GetTransform();
         transform->SetLocalPosition(transform->GetLocalPosition() + m_startPosition);
     } else if (m_isOverrideFirstPosition) {
         engine::Transform* transform = GetTransform();
         float t = 0.0f;
-        if (m_animStarted) {
-            engine::Animator* animator = m_animator.Get();
-            const float time = animator && m_layer < animator->GetLayerCount()
-                                   ? animator->GetCurrentAnimatorStateInfo(m_layer).normalizedTime
-                                   : m_currentClipTime;
-            t = engine::Mathf::Clamp01(time);
-        }
+        if (m_animStarted) t = engine::Mathf::Clamp01(playing->GetCurrentAnimatorStateInfo(m_layer).normalizedTime);
         transform->SetLocalPosition(engine::Vector3::Lerp(m_startPosition, transform->GetLocalPosition(), t));
     }
 }

@@ -42,7 +42,12 @@ ILevelData& LevelOrderManager::Source() {
 }
 
 std::string LevelOrderManager::GetSenarioKey(int level, int stage) {
-    return "l" + std::to_string(level) + "s" + std::to_string(stage);
+    // Appended piece by piece: GCC 12 misreads a chain of + on temporaries here (-Wrestrict).
+    std::string key = "l";
+    key += std::to_string(level);
+    key += 's';
+    key += std::to_string(stage);
+    return key;
 }
 
 std::vector<std::string> LevelOrderManager::GetScenes(int level, int stage) {

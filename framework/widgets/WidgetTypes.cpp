@@ -1,0 +1,14 @@
+#include "framework/widgets/WidgetTypes.h"
+
+#include "framework/widgets/TouchArea.h"
+#include "framework/widgets/VirtualJoystick.h"
+#include "platform/engine/TypeRegistry.h"
+
+namespace BNGameplay {
+
+void RegisterWidgetTypes() {
+    engine::TypeRegistry::Register<TouchArea>();
+    engine::TypeRegistry::Register<VirtualJoystick>();
+}
+
+}  // namespace BNGameplay

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace BNGameplay {
+
+// Registers the input widgets' component types (touch area, joystick). Idempotent.
+void RegisterWidgetTypes();
+
+}  // namespace BNGameplay

@@ -1,0 +1,6 @@
+# sources of framework/widgets
+list(APPEND RH_FRAMEWORK_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/TouchArea.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/VirtualJoystick.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/WidgetTypes.cpp
+)
