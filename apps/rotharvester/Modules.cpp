@@ -2,6 +2,7 @@
 
 #include "apps/rotharvester/sample/SampleComponents.h"
 #include "core/boot/CoreTypes.h"
+#include "framework/FrameworkTypes.h"
 #include "platform/anim/AnimTypes.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/AudioTypes.h"
@@ -25,6 +26,7 @@ void RegisterModules() {
     engine::RegisterUiTypes();
     engine::RegisterVcamTypes();
     BNCore::RegisterCoreTypes();
+    BNGameplay::RegisterFrameworkTypes();
     RegisterSampleComponents();
 }
 

@@ -3,7 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "framework/widgets/DragControl.h"
+#include "framework/widgets/IDragControllable.h"
 #include "framework/widgets/IJoyControllable.h"
+#include "framework/widgets/IOffsetControllable.h"
+#include "framework/widgets/OffsetControl.h"
 #include "framework/widgets/TouchArea.h"
 #include "framework/widgets/VirtualJoystick.h"
 #include "framework/widgets/WidgetTypes.h"
@@ -21,7 +25,8 @@ using engine::Vector2;
 
 namespace {
 
-class JoyProbe : public engine::Behaviour, public IJoyControllable {
+template <class Interface>
+class ControlProbe : public engine::Behaviour, public Interface {
 public:
     void ControlChanged(Vector2 offset) override { m_changes.push_back(offset); }
     void ControlStop() override { ++m_stops; }
@@ -30,6 +35,8 @@ public:
     int m_starts = 0;
     int m_stops = 0;
 };
+
+using JoyProbe = ControlProbe<IJoyControllable>;
 
 // A 1000 x 1000 screen under one canvas.
 class InputWidgetTest : public TestWorld {
@@ -171,6 +178,27 @@ TEST_F(JoystickTest, DisablingDuringAPressStopsOnceAndDisabledInputIgnoresPresse
     MoveTo({700, 500});
     EXPECT_EQ(m_probe->m_starts, 1);
     EXPECT_TRUE(m_probe->m_changes.empty());
+}
+
+TEST_F(InputWidgetTest, DragReportsPerFrameMovesAndOffsetTheMoveSinceThePress) {
+    MakeArea({0, 0}, {1000, 1000});
+    engine::GameObject* object = engine::GameObject::Create("Controls");
+    auto* dragProbe = object->AddComponent<ControlProbe<IDragControllable>>();
+    auto* offsetProbe = object->AddComponent<ControlProbe<IOffsetControllable>>();
+    object->AddComponent<DragControl>()->RegisterControllable(dragProbe);
+    object->AddComponent<OffsetControl>()->RegisterControllable(offsetProbe);
+    Step();
+    Script().Press(0, {100, 100});
+    Step();
+    for (float x : {200.0f, 300.0f}) {
+        Script().Move(0, {x, 100});
+        Step();
+    }
+    ASSERT_EQ(dragProbe->m_changes.size(), 2u);
+    ASSERT_EQ(offsetProbe->m_changes.size(), 2u);
+    EXPECT_NEAR(dragProbe->m_changes[1].x, 0.1f, 1e-5f);
+    EXPECT_NEAR(offsetProbe->m_changes[1].x, 0.2f, 1e-5f);
+    EXPECT_EQ(dragProbe->m_starts, 1);
 }
 
 }  // namespace
