@@ -1,4 +1,6 @@
 #include "framework/FrameworkTypes.h"
+#include "framework/scenario/ScenarioTypes.h"
+#include "framework/widgets/WidgetTypes.h"
 
 #include "framework/levels/LevelDataLocal.h"
 #include "framework/levels/LevelOrderManager.h"
@@ -10,6 +12,8 @@
 namespace BNGameplay {
 
 void RegisterFrameworkTypes() {
+    RegisterWidgetTypes();
+    RegisterScenarioTypes();
     engine::TypeRegistry::Register<LevelOrderManager>();
     engine::TypeRegistry::Register<LevelDataLocal>();
     engine::TypeRegistry::Register<SimpleSceneListData>();

@@ -1,4 +1,5 @@
 #include "core/boot/CoreTypes.h"
+#include "core/input/CoreInputTypes.h"
 #include "core/singletons/ProjectShells.h"
 
 #include "core/boot/AudioInterface.h"
@@ -17,6 +18,7 @@ namespace BNCore {
 
 void RegisterCoreTypes() {
     engine::TypeRegistry::Register<Bootstrap>();
+    RegisterCoreInputTypes();
     engine::TypeRegistry::Register<ProjectSceneRoot>();
     engine::TypeRegistry::Register<PrototypeConfig>();
     engine::TypeRegistry::Register<CoreUIInterface>();

@@ -1,5 +1,7 @@
 #include "core/input/BNInputController.h"
 
+#include "core/boot/CoreInputInterface.h"
+
 #include <algorithm>
 
 #include "core/events/CoreEvents.h"
@@ -26,8 +28,13 @@ void BNInputController::Awake() {
     m_subscriptions.Add(CoreEvents::PopupClosed.Subscribe(life, [this](PopUpBase* p) { OnPopupClosed(p); }));
 }
 
-void BNInputController::Initialise(CoreInputInterface* /*inputInterface*/) {
-    Configure(1, true, {});
+void BNInputController::Initialise(CoreInputInterface* inputInterface) {
+    // Blocking popup types are named once popups exist (SetPopupTypeName); until then none block.
+    if (inputInterface) {
+        Configure(inputInterface->GetMaxFingerCount(), inputInterface->GetStopInputDuringAds(), {});
+    } else {
+        Configure(1, true, {});
+    }
 }
 
 void BNInputController::Configure(int maxFingerCount, bool stopInputDuringAds,

@@ -18,7 +18,8 @@ void CoreUI::Initialise(CoreUIInterface* coreUIInterface) {
     m_delegate = coreUIInterface;
 }
 
-void CoreUI::ShowInfoPopUp(std::function<void()> closedCallback, std::optional<std::string> overrideBodyText) {
+void CoreUI::ShowInfoPopUp(std::function<void()> closedCallback,
+                           std::optional<std::string> overrideBodyText) {
     CoreUIInterface* hook = m_delegate.Get();
     if (!hook) return;
     if (PopUpInfo* popup = PopUpBase::ShowPopup<PopUpInfo>(hook->GetInfoPopUp(), std::move(closedCallback)))

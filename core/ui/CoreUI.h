@@ -22,7 +22,8 @@ public:
     static void RegisterWithBoot(engine::World& world);
 
     void Initialise(CoreUIInterface* coreUIInterface) override;
-    void ShowInfoPopUp(std::function<void()> closedCallback, std::optional<std::string> overrideBodyText) override;
+    void ShowInfoPopUp(std::function<void()> closedCallback,
+                       std::optional<std::string> overrideBodyText) override;
     engine::Canvas* GetCanvas() const override;
     void SetCanvas(engine::Canvas* canvas) override;
     void SetCanvasDontDestroy() override;

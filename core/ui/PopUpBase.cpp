@@ -46,7 +46,8 @@ bool PopUpBase::CanShow(const engine::GameObject* popupTemplate) {
 
 engine::GameObject* PopUpBase::MakeInstance(const engine::GameObject* popupTemplate) {
     engine::Canvas* canvas = RootCanvas();
-    engine::GameObject* instance = engine::World::Require().Instantiate(popupTemplate, canvas->GetTransform());
+    engine::GameObject* instance =
+        engine::World::Require().Instantiate(popupTemplate, canvas->GetTransform());
     instance->GetTransform()->SetAsLastSibling();
     return instance;
 }

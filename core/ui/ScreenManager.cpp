@@ -75,7 +75,8 @@ Screen* ScreenManager::PushScreen(const Screen* screen, bool pushBehind, bool di
     Screen* previous = GetCurrentScreen();
     Screen* made = MakeScreen(screen);
     m_screenStack.emplace_back(made);
-    if (pushBehind && previous) made->GetTransform()->SetSiblingIndex(previous->GetTransform()->GetSiblingIndex());
+    if (pushBehind && previous)
+        made->GetTransform()->SetSiblingIndex(previous->GetTransform()->GetSiblingIndex());
     Swap(previous, made, disablePreviousScreen);
     return made;
 }
@@ -88,7 +89,8 @@ Screen* ScreenManager::ReplaceScreen(const Screen* screen, bool pushBehind) {
     if (!screen) return nullptr;
     Screen* popped = TakeTop();
     Screen* made = MakeScreen(screen);
-    if (pushBehind && popped) made->GetTransform()->SetSiblingIndex(popped->GetTransform()->GetSiblingIndex());
+    if (pushBehind && popped)
+        made->GetTransform()->SetSiblingIndex(popped->GetTransform()->GetSiblingIndex());
     m_screenStack.emplace_back(made);
     Swap(popped, made, true);
     return made;

@@ -27,11 +27,14 @@ public:
     static Screen* GetScreenModel(const std::string& path);
 
     // Each returns the new screen; none (stack unchanged) for a missing template.
-    Screen* PushScreen(const std::string& screenDir, bool pushBehind = false, bool disablePreviousScreen = true);
+    Screen* PushScreen(const std::string& screenDir, bool pushBehind = false,
+                       bool disablePreviousScreen = true);
     Screen* PushScreen(const Screen* screen, bool pushBehind = false, bool disablePreviousScreen = true);
     Screen* ReplaceScreen(const std::string& screenDir, bool pushBehind = false);
     Screen* ReplaceScreen(const Screen* screen, bool pushBehind = false);
-    Screen* ReplaceAllScreens(const std::string& screenDir) { return ReplaceScreenAtStackLevel(screenDir, 0); }
+    Screen* ReplaceAllScreens(const std::string& screenDir) {
+        return ReplaceScreenAtStackLevel(screenDir, 0);
+    }
     Screen* ReplaceAllScreens(const Screen* screen) { return ReplaceScreenAtStackLevel(screen, 0); }
     Screen* ReplaceScreenAtStackLevel(const std::string& screenDir, int stackLevel);
     Screen* ReplaceScreenAtStackLevel(const Screen* screen, int stackLevel);

@@ -77,7 +77,8 @@ bool UIAnimator::PlayAnimation(const std::string& animationName, Callback onFini
     engine::Animator* animator = m_animator.Get();
     if (!animator || !animator->IsEnabled()) return false;
     if (layer < 0 || layer >= animator->GetLayerCount()) return false;
-    if (checkIsPlayingFirst && animator->GetCurrentAnimatorStateInfo(layer).IsName(animationName)) return false;
+    if (checkIsPlayingFirst && animator->GetCurrentAnimatorStateInfo(layer).IsName(animationName))
+        return false;
     const engine::GameObject* object = GetGameObject();
     if (!object->IsActiveSelf() || !object->IsActiveInHierarchy()) return false;
     const int index = FindState(animationName);
@@ -144,7 +145,8 @@ void UIAnimator::OnPostAnimation() {
     } else if (m_isOverrideFirstPosition) {
         engine::Transform* transform = GetTransform();
         float t = 0.0f;
-        if (m_animStarted) t = engine::Mathf::Clamp01(playing->GetCurrentAnimatorStateInfo(m_layer).normalizedTime);
+        if (m_animStarted)
+            t = engine::Mathf::Clamp01(playing->GetCurrentAnimatorStateInfo(m_layer).normalizedTime);
         transform->SetLocalPosition(engine::Vector3::Lerp(m_startPosition, transform->GetLocalPosition(), t));
     }
 }
@@ -154,7 +156,8 @@ bool UIAnimator::HasAnimationStateWithName(const std::string& stateName) const {
 }
 
 std::string UIAnimator::GetCurrentAnim() const {
-    return m_activeUIAnimState == NONE ? std::string() : m_animStates[static_cast<size_t>(m_activeUIAnimState)].animationName;
+    return m_activeUIAnimState == NONE ? std::string()
+                                       : m_animStates[static_cast<size_t>(m_activeUIAnimState)].animationName;
 }
 
 void UIAnimator::AddState(const std::string& name) {

@@ -86,8 +86,8 @@ struct ListExtensions {
     template <class T>
     static void Fill(std::vector<T>& list, const T& item, int start, int end) {
         if (start < 0 || end >= Count(list) || start > end)
-            throw engine::Error("ListExtensions::Fill: range " + std::to_string(start) + ".." + std::to_string(end) +
-                                " is outside a list of " + std::to_string(list.size()));
+            throw engine::Error("ListExtensions::Fill: range " + std::to_string(start) + ".." +
+                                std::to_string(end) + " is outside a list of " + std::to_string(list.size()));
         std::fill(list.begin() + start, list.begin() + end + 1, item);
     }
     // Elements start..end-1; empty unless 0 <= start <= end <= count.
@@ -101,7 +101,8 @@ struct ListExtensions {
     static void RemoveDuplicates(std::vector<T>& list) {
         std::vector<T> kept;
         for (T& element : list)
-            if (std::find(kept.begin(), kept.end(), element) == kept.end()) kept.push_back(std::move(element));
+            if (std::find(kept.begin(), kept.end(), element) == kept.end())
+                kept.push_back(std::move(element));
         list = std::move(kept);
     }
 

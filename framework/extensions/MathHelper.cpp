@@ -34,7 +34,8 @@ float MathHelper::Remap(float v, float from1, float to1, float from2, float to2)
 }
 
 float MathHelper::KeyInterpolate(float key, float minKey, float maxKey, float minValue, float maxValue) {
-    return engine::Mathf::Lerp(minValue, maxValue, engine::Mathf::Clamp01((key - minKey) / (maxKey - minKey)));
+    return engine::Mathf::Lerp(minValue, maxValue,
+                               engine::Mathf::Clamp01((key - minKey) / (maxKey - minKey)));
 }
 
 int64_t MathHelper::LongPower(int64_t a, int n) {

@@ -35,7 +35,8 @@ private:
 
 class SmoothDampVector3 {
 public:
-    SmoothDampVector3(engine::Vector3 current, float smoothTime) : m_current(current), m_smoothTime(smoothTime) {}
+    SmoothDampVector3(engine::Vector3 current, float smoothTime)
+        : m_current(current), m_smoothTime(smoothTime) {}
     engine::Vector3 SmoothDamp(engine::Vector3 target);
     void SetSmoothTime(float smoothTime) { m_smoothTime = smoothTime; }
     engine::Vector3 CurrentValue() const { return m_current; }

@@ -91,7 +91,8 @@ protected:
 
 TEST_F(PopUpTest, PopupPlaysIntroThenOutroAndCallsBackOnce) {
     int closed = 0;
-    PopUpBase* popup = PopUpBase::ShowPopup<PopUpBase>("Prefabs/Popups/AnimatedPopup", [&closed] { ++closed; });
+    PopUpBase* popup =
+        PopUpBase::ShowPopup<PopUpBase>("Prefabs/Popups/AnimatedPopup", [&closed] { ++closed; });
     ASSERT_NE(popup, nullptr);
     engine::Ref<PopUpBase> ref(popup);
     auto* animator = popup->GetGameObject()->GetComponent<BNCore::UIAnimator>();
@@ -143,7 +144,8 @@ TEST_F(PopUpTest, PopupWithoutOutroClosesInsideCloseAndOnlyOnce) {
 
 TEST_F(PopUpTest, RefusedOutroClosesAtOnce) {
     int closed = 0;
-    PopUpBase* popup = PopUpBase::ShowPopup<PopUpBase>("Prefabs/Popups/AnimatedPopup", [&closed] { ++closed; });
+    PopUpBase* popup =
+        PopUpBase::ShowPopup<PopUpBase>("Prefabs/Popups/AnimatedPopup", [&closed] { ++closed; });
     ASSERT_NE(popup, nullptr);
     Step(1, 0.1);
     popup->GetGameObject()->GetComponent<engine::Animator>()->SetEnabled(false);

@@ -23,8 +23,9 @@ protected:
         engine::RegisterUiTypes();
         BNCore::RegisterCoreUITypes();
         for (const char* name : {"A", "B", "C", "D"}) {
-            WriteAsset(std::string("Resources/Prefabs/Screens/") + name + ".prefab.json",
-                       std::string(R"({"id": 1, "name": ")") + name + R"(", "components": [{"type": "Screen"}]})");
+            WriteAsset(
+                std::string("Resources/Prefabs/Screens/") + name + ".prefab.json",
+                std::string(R"({"id": 1, "name": ")") + name + R"(", "components": [{"type": "Screen"}]})");
         }
         m_canvas = engine::GameObject::Create("RootCanvas")->AddComponent<engine::Canvas>();
         m_manager = ScreenManager::Instance();

@@ -159,6 +159,23 @@ TEST_F(ScenarioTest, AKeyWithoutRootsStillUnloadsItsScenesAndAnUnknownKeyOnlyCal
     EXPECT_THROW(m_handler->RegisterRoot(nullptr), engine::Error);
 }
 
+TEST_F(ScenarioTest, UnloadAllForgetsEveryKeyAndCallsBackOnceNextFrame) {
+    LoadInFrame("a", {"Straight"});
+    Step();
+    LoadInFrame("b", {"Plain", "Turn"});
+    engine::Ref<engine::GameObject> plain = World().FindGameObject("Plain");
+    int callbacks = 0;
+    m_caller->m_next = [&] { m_handler->UnloadAll([&] { ++callbacks; }); };
+    Step();
+    EXPECT_FALSE(plain);
+    EXPECT_FALSE(m_handler->IsScenarioLoaded("a"));
+    EXPECT_FALSE(m_handler->IsScenarioLoaded("b"));
+    EXPECT_EQ(engine::SceneManager::GetSceneByName("Straight").IsValid(), false);
+    EXPECT_EQ(callbacks, 0);
+    Step();
+    EXPECT_EQ(callbacks, 1);
+}
+
 class LoneRootTest : public TestWorld {};
 
 TEST_F(LoneRootTest, ARootOpenedWithoutAHandlerStaysWhereItWasAuthored) {

@@ -1,0 +1,16 @@
+#include "framework/extensions/ExtensionsTypes.h"
+
+#include "framework/extensions/EventPropagator.h"
+#include "framework/extensions/ExecuteOnCollision2D.h"
+#include "framework/extensions/TimeStopper.h"
+#include "platform/engine/TypeRegistry.h"
+
+namespace BNGameplay {
+
+void RegisterExtensionsTypes() {
+    engine::TypeRegistry::Register<TimeStopper>();
+    engine::TypeRegistry::Register<EventPropagator>();
+    engine::TypeRegistry::Register<ExecuteOnCollision2D>();
+}
+
+}  // namespace BNGameplay

@@ -1,0 +1,10 @@
+# sources of framework/extensions
+list(APPEND RH_FRAMEWORK_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/AutoExtensions.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/EventPropagator.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ExecuteOnCollision2D.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ExtensionsTypes.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/MathHelper.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SmoothDamp.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TimeStopper.cpp
+)
