@@ -2,6 +2,8 @@
 
 #include "apps/rotharvester/sample/SampleComponents.h"
 #include "core/boot/CoreTypes.h"
+#include "core/ui/CoreUI.h"
+#include "core/ui/CoreUITypes.h"
 #include "framework/FrameworkTypes.h"
 #include "platform/anim/AnimTypes.h"
 #include "platform/audio/AudioSystem.h"
@@ -26,12 +28,15 @@ void RegisterModules() {
     engine::RegisterUiTypes();
     engine::RegisterVcamTypes();
     BNCore::RegisterCoreTypes();
+    BNCore::RegisterCoreUITypes();
     BNGameplay::RegisterFrameworkTypes();
     RegisterSampleComponents();
 }
 
 void StartModules(engine::World& world, const engine::LaunchOptions& options) {
     world.Service<engine::InputSystem>();
+    // The boot's core UI step makes its CoreUI through the world's boot factories.
+    BNCore::CoreUI::RegisterWithBoot(world);
     auto& requests = world.Service<engine::WebRequests>();
     if (!options.backendCa.empty()) requests.SetCaFile(options.backendCa);
     // A headless run records the pages it would open instead of starting a browser.

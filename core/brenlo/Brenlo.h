@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "core/facade/AudioAccess.h"
@@ -101,7 +102,8 @@ public:
     static engine::RoutineHandle Invoke(Action action, float delay);
     // The same for an action of `owner`: skipped when the owner is gone by then.
     template <class T>
-    static engine::RoutineHandle Invoke(T* owner, std::function<void(T&)> action, float delay);
+    static engine::RoutineHandle Invoke(T* owner, std::type_identity_t<std::function<void(T&)>> action,
+                                        float delay);
     // Waits `delay`, then calls `action` every `repeatRate` seconds. A positive `repetitions` calls it
     // that many times (the routine ends one `repeatRate` after the last call); 0 or a negative value
     // repeats until the returned routine is stopped.
@@ -109,8 +111,9 @@ public:
                                                  int repetitions = -1);
     // The same for an action of `owner`: it ends once the owner is gone.
     template <class T>
-    static engine::RoutineHandle InvokeRepeating(T* owner, std::function<void(T&)> action, float delay,
-                                                 float repeatRate, int repetitions = -1);
+    static engine::RoutineHandle InvokeRepeating(T* owner,
+                                                 std::type_identity_t<std::function<void(T&)>> action,
+                                                 float delay, float repeatRate, int repetitions = -1);
     // Cancels a pending call started by Invoke or InvokeRepeating.
     static void StopInvoke(engine::RoutineHandle handle);
 
@@ -146,7 +149,8 @@ void Brenlo::SetDictionary(const std::string& bucketKey, const std::map<K, V>& v
 }
 
 template <class T>
-engine::RoutineHandle Brenlo::Invoke(T* owner, std::function<void(T&)> action, float delay) {
+engine::RoutineHandle Brenlo::Invoke(T* owner, std::type_identity_t<std::function<void(T&)>> action,
+                                     float delay) {
     engine::Ref<T> ref(owner);
     return Start(
         [ref, action = std::move(action)] {
@@ -156,8 +160,8 @@ engine::RoutineHandle Brenlo::Invoke(T* owner, std::function<void(T&)> action, f
 }
 
 template <class T>
-engine::RoutineHandle Brenlo::InvokeRepeating(T* owner, std::function<void(T&)> action, float delay,
-                                              float repeatRate, int repetitions) {
+engine::RoutineHandle Brenlo::InvokeRepeating(T* owner, std::type_identity_t<std::function<void(T&)>> action,
+                                              float delay, float repeatRate, int repetitions) {
     engine::Ref<T> ref(owner);
     return Start(
         [ref, action = std::move(action)] {

@@ -88,9 +88,9 @@ TEST_F(BrenloInvokeTest, PendingCallsSurviveASceneChange) {
 TEST_F(BrenloInvokeTest, AnActionWhoseObjectTheSceneChangeDestroyedDoesNothing) {
     Target* target = engine::GameObject::Create("Target")->AddComponent<Target>();
     int ran = 0;
-    Brenlo::Invoke<Target>(
+    Brenlo::Invoke(
         target, [&](Target& t) { ++t.m_calls, ++ran; }, 0.2f);
-    const engine::RoutineHandle repeating = Brenlo::InvokeRepeating<Target>(
+    const engine::RoutineHandle repeating = Brenlo::InvokeRepeating(
         target, [&](Target& t) { ++t.m_calls, ++ran; }, 0.0f, 0.1f);
     Step(1, 0.1);
     EXPECT_EQ(ran, 1);  // the repeating call's first
