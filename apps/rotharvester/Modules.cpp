@@ -2,9 +2,12 @@
 
 #include "apps/rotharvester/sample/SampleComponents.h"
 #include "core/boot/CoreTypes.h"
+#include "core/brenlo/BrenloTypes.h"
+#include "core/progress/LevelProgressEvents.h"
 #include "core/ui/CoreUI.h"
 #include "core/ui/CoreUITypes.h"
 #include "framework/FrameworkTypes.h"
+#include "framework/extensions/ExtensionsTypes.h"
 #include "platform/anim/AnimTypes.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/AudioTypes.h"
@@ -18,6 +21,7 @@
 #include "platform/spline/SplineTypes.h"
 #include "platform/ui/UiTypes.h"
 #include "platform/vcam/VcamTypes.h"
+#include "settings/analytics/GameLevelProgressSchema.h"
 
 void RegisterModules() {
     engine::RegisterAnimTypes();
@@ -29,7 +33,9 @@ void RegisterModules() {
     engine::RegisterVcamTypes();
     BNCore::RegisterCoreTypes();
     BNCore::RegisterCoreUITypes();
+    BNCore::RegisterBrenloTypes();
     BNGameplay::RegisterFrameworkTypes();
+    BNGameplay::RegisterExtensionsTypes();
     RegisterSampleComponents();
 }
 
@@ -37,6 +43,11 @@ void StartModules(engine::World& world, const engine::LaunchOptions& options) {
     world.Service<engine::InputSystem>();
     // The boot's core UI step makes its CoreUI through the world's boot factories.
     BNCore::CoreUI::RegisterWithBoot(world);
+    // Progress reports level events of the analytics module, which sits above core.
+    world.Service<BNGameCore::LevelProgressEvents>().SetMaker([](int32_t level, int32_t stage, auto state) {
+        return std::make_shared<BNAnalytics::GameLevelProgressSchema>(
+            level, stage, static_cast<BNAnalytics::GameLevelProgressSchema::ProgressState>(state));
+    });
     auto& requests = world.Service<engine::WebRequests>();
     if (!options.backendCa.empty()) requests.SetCaFile(options.backendCa);
     // A headless run records the pages it would open instead of starting a browser.
