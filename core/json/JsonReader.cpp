@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "core/json/JsonSerializer.h"
+#include "platform/storage/Utf8.h"
 
 namespace BNCore {
 
@@ -206,30 +207,9 @@ bool JsonReader::ParseHex4(unsigned& unit) {
 
 // Copies one well-formed UTF-8 sequence starting at a byte >= 0x80; false when it is malformed.
 bool JsonReader::CopyUtf8Sequence(std::string& out) {
-    const auto byte = [this](std::size_t i) { return static_cast<unsigned char>(m_text[i]); };
-    const unsigned char lead = byte(m_index);
-    std::size_t length;
     uint32_t cp;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        cp = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        cp = lead & 0x0F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        cp = lead & 0x07;
-    } else {
-        return false;
-    }
-    if (m_text.size() - m_index < length) return false;
-    for (std::size_t i = 1; i < length; ++i) {
-        const unsigned char next = byte(m_index + i);
-        if ((next & 0xC0) != 0x80) return false;
-        cp = (cp << 6) | (next & 0x3F);
-    }
-    const bool overlong = (length == 3 && cp < 0x800) || (length == 4 && cp < 0x10000);
-    if (overlong || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) return false;
+    const std::size_t length = engine::Utf8::DecodeSequence(m_text, m_index, cp);
+    if (length == 0) return false;
     out.append(m_text.substr(m_index, length));
     m_index += length;
     return true;

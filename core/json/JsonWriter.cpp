@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/json/JsonReader.h"
+#include "platform/storage/Utf8.h"
 
 namespace BNCore {
 
@@ -25,34 +26,6 @@ void AppendUnitEscape(uint32_t unit, std::string& out) {
     const char escape[6] = {
         '\\', 'u', HEX[(unit >> 12) & 0xF], HEX[(unit >> 8) & 0xF], HEX[(unit >> 4) & 0xF], HEX[unit & 0xF]};
     out.append(escape, sizeof escape);
-}
-
-// Decodes one UTF-8 sequence at text[i] (a byte >= 0x80); 0 when it is malformed.
-std::size_t DecodeUtf8(std::string_view text, std::size_t i, uint32_t& cp) {
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-    const unsigned char lead = byte(i);
-    std::size_t length;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        cp = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        cp = lead & 0x0F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        cp = lead & 0x07;
-    } else {
-        return 0;
-    }
-    if (text.size() - i < length) return 0;
-    for (std::size_t k = 1; k < length; ++k) {
-        const unsigned char next = byte(i + k);
-        if ((next & 0xC0) != 0x80) return 0;
-        cp = (cp << 6) | (next & 0x3F);
-    }
-    const bool overlong = (length == 3 && cp < 0x800) || (length == 4 && cp < 0x10000);
-    if (overlong || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) return 0;
-    return length;
 }
 
 bool AppendFloating(double value, bool checkFloatRange, std::string& out) {
@@ -144,7 +117,7 @@ bool JsonWriter::AppendString(std::string_view text, std::string& out) {
                     break;
                 }
                 uint32_t cp = 0;
-                const std::size_t length = DecodeUtf8(text, i, cp);
+                const std::size_t length = engine::Utf8::DecodeSequence(text, i, cp);
                 if (length == 0) return false;
                 if (cp >= 0x10000) {
                     // Outside the basic plane: the two UTF-16 code units, each escaped.

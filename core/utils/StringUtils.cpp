@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "platform/storage/Utf8.h"
+
 namespace BNCore {
 
 namespace {
@@ -13,33 +15,6 @@ bool IsUpper(char c) {
 }
 bool IsBlank(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
-
-// Length of the well-formed UTF-8 sequence at text[i] (lead >= 0x80) and its code point; 0 if none.
-std::size_t Utf8Length(std::string_view text, std::size_t i, uint32_t& cp) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    std::size_t length;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        cp = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        cp = lead & 0x0F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        cp = lead & 0x07;
-    } else {
-        return 0;
-    }
-    if (text.size() - i < length) return 0;
-    for (std::size_t k = 1; k < length; ++k) {
-        const auto next = static_cast<unsigned char>(text[i + k]);
-        if ((next & 0xC0) != 0x80) return 0;
-        cp = (cp << 6) | (next & 0x3F);
-    }
-    const bool overlong = (length == 3 && cp < 0x800) || (length == 4 && cp < 0x10000);
-    if (overlong || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) return 0;
-    return length;
 }
 }  // namespace
 
@@ -77,7 +52,7 @@ std::string StringUtils::ToAsciiBytes(std::string_view utf8) {
             continue;
         }
         uint32_t cp = 0;
-        const std::size_t length = Utf8Length(utf8, i, cp);
+        const std::size_t length = engine::Utf8::DecodeSequence(utf8, i, cp);
         if (length == 0) {
             out.push_back('?');
             ++i;
