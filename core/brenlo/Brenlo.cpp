@@ -180,6 +180,11 @@ bool Brenlo::IsInAirplaneMode() {
     return core && core->IsAirplaneMode();
 }
 
+void Brenlo::RecordNewPlay() {
+    BNCore::CoreAccess* core = Core();
+    if (BNCore::IUseStatsManager* useStats = core ? core->GetUseStats() : nullptr) useStats->RecordANewPlay();
+}
+
 void Brenlo::ShowPopUpInfo(Action closedCallback, std::optional<std::string> overrideBodyText) {
     if (BNCore::CoreAccess* core = Core())
         core->ShowPopUpInfo(std::move(closedCallback), std::move(overrideBodyText));

@@ -89,6 +89,8 @@ public:
     static BNGameSettings::GameSettings* GetGameSettings();
     static bool CheckCanPlay(Action closeCallback = {});
     static bool IsInAirplaneMode();
+    // Counts a play in the use statistics; nothing without them.
+    static void RecordNewPlay();
     static void ShowPopUpInfo(Action closedCallback,
                               std::optional<std::string> overrideBodyText = std::nullopt);
     // No adverts in this build: success (or finished) is called at once; fail never is.

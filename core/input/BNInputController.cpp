@@ -5,8 +5,10 @@
 #include <algorithm>
 
 #include "core/events/CoreEvents.h"
+#include "core/ui/PopUpBase.h"
 #include "platform/engine/Error.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/World.h"
 #include "platform/input/Input.h"
@@ -28,13 +30,37 @@ void BNInputController::Awake() {
     m_subscriptions.Add(CoreEvents::PopupClosed.Subscribe(life, [this](PopUpBase* p) { OnPopupClosed(p); }));
 }
 
+namespace {
+
+// A popup's type as the type registry names it, so a template and its shown copies compare equal.
+std::string RegisteredPopupType(const PopUpBase* popup) {
+    return popup ? popup->GetTypeRecord().name : std::string();
+}
+
+}  // namespace
+
 void BNInputController::Initialise(CoreInputInterface* inputInterface) {
-    // Blocking popup types are named once popups exist (SetPopupTypeName); until then none block.
-    if (inputInterface) {
-        Configure(inputInterface->GetMaxFingerCount(), inputInterface->GetStopInputDuringAds(), {});
-    } else {
+    SetPopupTypeName(RegisteredPopupType);
+    if (!inputInterface) {
         Configure(1, true, {});
+        return;
     }
+    std::vector<std::string> blocking;
+    for (const engine::Ref<engine::GameObject>& popupTemplate : inputInterface->GetPopUpsToStopInput()) {
+        engine::GameObject* root = popupTemplate.Get();
+        PopUpBase* popup = root ? root->GetComponent<PopUpBase>() : nullptr;
+        if (!popup) {
+            // One bad entry must not stop the others from blocking.
+            engine::Log::Warning(
+                "BNInputController: a popup template that blocks input has no popup on its root");
+            continue;
+        }
+        std::string type = RegisteredPopupType(popup);
+        if (std::find(blocking.begin(), blocking.end(), type) == blocking.end())
+            blocking.push_back(std::move(type));
+    }
+    Configure(inputInterface->GetMaxFingerCount(), inputInterface->GetStopInputDuringAds(),
+              std::move(blocking));
 }
 
 void BNInputController::Configure(int maxFingerCount, bool stopInputDuringAds,

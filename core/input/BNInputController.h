@@ -32,8 +32,9 @@ public:
     // A controller on its own object "BNInputController" that survives scene loads.
     static BNInputController* Create();
 
-    // Takes the default settings (one finger, nothing blocks). A hook with no settings of its own
-    // changes nothing further.
+    // Takes the hook's settings (without a hook: one finger, nothing blocks). The popup types that
+    // block are those of the popup on each listed template's root, and shown popups are named the
+    // same way (their registered type name); a template without a popup is skipped with a warning.
     void Initialise(CoreInputInterface* inputInterface) override;
     // The settings: fingers sampled (at least 0), whether adverts stop input (kept, not read) and
     // the popup types that block input while open.

@@ -1,5 +1,6 @@
 #include "framework/extensions/ExtensionsTypes.h"
 
+#include "framework/extensions/AnimatorHelper.h"
 #include "framework/extensions/EventPropagator.h"
 #include "framework/extensions/ExecuteOnCollision2D.h"
 #include "framework/extensions/TimeStopper.h"
@@ -8,6 +9,7 @@
 namespace BNGameplay {
 
 void RegisterExtensionsTypes() {
+    engine::TypeRegistry::Register<AnimatorHelper>();
     engine::TypeRegistry::Register<TimeStopper>();
     engine::TypeRegistry::Register<EventPropagator>();
     engine::TypeRegistry::Register<ExecuteOnCollision2D>();

@@ -1,11 +1,14 @@
 #pragma once
 #include <algorithm>
 #include <cstddef>
+#include <numeric>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/engine/Error.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Ref.h"
 #include "platform/math/Random.h"
 
 namespace BNGameplay {
@@ -104,6 +107,102 @@ struct ListExtensions {
             if (std::find(kept.begin(), kept.end(), element) == kept.end())
                 kept.push_back(std::move(element));
         list = std::move(kept);
+    }
+
+    // A random element other than the one at `excludeIndex`; the default for fewer than 2 elements,
+    // the first element when `excludeIndex` lies past the end.
+    template <class T>
+    static T GetRandomExcluding(const std::vector<T>& list, int excludeIndex) {
+        if (list.size() < 2) return T{};
+        if (excludeIndex >= Count(list)) return list.front();
+        int index = excludeIndex;
+        while (index == excludeIndex) index = engine::Random::Range(0, Count(list));
+        return list[static_cast<size_t>(index)];
+    }
+    // A random element equal to none of `exclude`, drawn without replacement so it always ends;
+    // the default when every element is excluded. Throws engine::Error for an empty list.
+    template <class T>
+    static T GetRandomExcluding(const std::vector<T>& list, const std::vector<T>& exclude) {
+        if (list.empty()) throw engine::Error("ListExtensions::GetRandomExcluding: the list is empty");
+        std::vector<int> indices(list.size());
+        std::iota(indices.begin(), indices.end(), 0);
+        int remaining = Count(list);
+        while (remaining > 0) {
+            const int p = engine::Random::Range(0, remaining);
+            const T& candidate = list[static_cast<size_t>(indices[static_cast<size_t>(p)])];
+            if (std::find(exclude.begin(), exclude.end(), candidate) == exclude.end()) return candidate;
+            --remaining;
+            std::swap(indices[static_cast<size_t>(p)], indices[static_cast<size_t>(remaining)]);
+        }
+        return T{};
+    }
+    // Element i is drawn with probability weights[i] / total. Throws engine::Error for an empty list,
+    // a weight count that differs from the element count, a negative weight or a total of zero.
+    template <class T>
+    static T GetRandomWithWeights(const std::vector<T>& list, const std::vector<float>& weights) {
+        if (list.empty()) throw engine::Error("ListExtensions::GetRandomWithWeights: the list is empty");
+        if (weights.size() != list.size())
+            throw engine::Error("ListExtensions::GetRandomWithWeights: " + std::to_string(weights.size()) +
+                                " weights for " + std::to_string(list.size()) + " elements");
+        float total = 0.0f;
+        for (float weight : weights) {
+            if (!(weight >= 0.0f))
+                throw engine::Error("ListExtensions::GetRandomWithWeights: weights must not be negative");
+            total += weight;
+        }
+        if (!(total > 0.0f))
+            throw engine::Error("ListExtensions::GetRandomWithWeights: the weights sum to zero");
+        const float r = engine::Random::Range(0.0f, total);
+        float sum = 0.0f;
+        for (size_t i = 0; i < list.size(); ++i) {
+            sum += weights[i];
+            if (sum >= r) return list[i];
+        }
+        return list.front();
+    }
+    // The first element that matches; the default when none does.
+    template <class T, class Match>
+    static T BNFindFirstOrDefault(const std::vector<T>& list, Match&& match) {
+        for (const T& element : list)
+            if (match(element)) return element;
+        return T{};
+    }
+    template <class T, class Match>
+    static std::vector<T> BNWhere(const std::vector<T>& list, Match&& match) {
+        std::vector<T> found;
+        for (const T& element : list)
+            if (match(element)) found.push_back(element);
+        return found;
+    }
+    // Appends `listToAdd` in order and answers `list`; a missing list leaves everything unchanged.
+    template <class T>
+    static std::vector<T>* Concatenate(std::vector<T>* list, const std::vector<T>* listToAdd) {
+        if (!list || !listToAdd) return list;
+        const std::vector<T> added = *listToAdd;  // a copy, so a list can be appended to itself
+        list->insert(list->end(), added.begin(), added.end());
+        return list;
+    }
+    // Moves every element of `listToAdd` onto the end of `list`. Nothing happens when either is
+    // missing or both are the same list (clearing it would lose every element).
+    template <class T>
+    static void ConcatAndClear(std::vector<T>* list, std::vector<T>* listToAdd) {
+        if (!list || !listToAdd || list == listToAdd) return;
+        for (T& element : *listToAdd) list->push_back(std::move(element));
+        listToAdd->clear();
+    }
+    // False as soon as an element is empty or names a destroyed object; true for an empty list.
+    template <class T>
+    static bool AreAllItemsValid(const std::vector<engine::Ref<T>>& list) {
+        return std::all_of(list.begin(), list.end(), [](const engine::Ref<T>& ref) {
+            return static_cast<bool>(ref) && ref->IsAlive();
+        });
+    }
+    // Destroys every element still alive, last first, then empties the list.
+    template <class T>
+    static void DestroyAllAndClear(std::vector<engine::Ref<T>>& list) {
+        for (auto it = list.rbegin(); it != list.rend(); ++it)
+            if (*it && (*it)->IsAlive()) engine::Object::Destroy(it->Get());
+        list.clear();
     }
 
 private:

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstddef>
 
+#include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
 #include "platform/math/ColorUtility.h"
 #include "platform/math/Mathf.h"
 #include "platform/math/Random.h"
@@ -91,6 +93,39 @@ engine::Vector3 MathHelper::PointOnCircle(engine::Vector3 centre, float angle) {
 
 engine::Vector3 MathHelper::PointOnCircle3D(engine::Vector3 centre, float angle) {
     return {centre.x + std::cos(angle), 0.0f, centre.z + std::sin(angle)};
+}
+
+engine::Vector3 MathHelper::MoveInCircle(engine::Vector3 centre, float radius, float angleOnCircle,
+                                         float angularVelocity, bool clockWise) {
+    const float sign = clockWise ? -1.0f : 1.0f;
+    const float a = angleOnCircle + sign * angularVelocity * engine::Time::deltaTime();
+    return {centre.x + std::cos(a) * radius, centre.y + std::sin(a) * radius, 0.0f};
+}
+
+engine::Vector3 MathHelper::MoveInCircleByAngle3D(engine::Vector3 centre, float startAngle, float angle) {
+    const float a = startAngle + angle;
+    return {centre.x + std::cos(a), 0.0f, centre.z + std::sin(a)};
+}
+
+engine::Vector3 MathHelper::RotateByAngle(engine::Vector3 vector, float angle) {
+    const float a = std::atan2(vector.z, vector.x) + angle;
+    return {std::cos(a), 0.0f, std::sin(a)};
+}
+
+engine::Transform* MathHelper::GetClosest(engine::Vector3 point,
+                                          const std::vector<engine::Transform*>& transforms,
+                                          float maxDistance) {
+    engine::Transform* best = nullptr;
+    float bestDistance = maxDistance;
+    for (engine::Transform* candidate : transforms) {
+        if (!candidate) continue;
+        const float distance = (candidate->GetPosition() - point).Magnitude();
+        if (distance < bestDistance) {
+            bestDistance = distance;
+            best = candidate;
+        }
+    }
+    return best;
 }
 
 engine::Vector3 MathHelper::GetClosest(engine::Vector3 point, const std::vector<engine::Vector3>& points) {

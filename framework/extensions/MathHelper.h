@@ -9,6 +9,10 @@
 #include "platform/math/Vector3.h"
 #include "platform/math/Vector4.h"
 
+namespace engine {
+class Transform;
+}
+
 namespace BNGameplay {
 
 // Vector, angle and colour formulas in single precision; angles in degrees unless named otherwise.
@@ -35,6 +39,19 @@ struct MathHelper {
     static float AngleOnCircle3D(engine::Vector3 centre, engine::Vector3 point);
     static engine::Vector3 PointOnCircle(engine::Vector3 centre, float angle);
     static engine::Vector3 PointOnCircle3D(engine::Vector3 centre, float angle);
+    // One frame (scaled delta time) along a circle from `angleOnCircle` (radians) at `angularVelocity`
+    // radians per second; the result lies in the z = 0 plane.
+    static engine::Vector3 MoveInCircle(engine::Vector3 centre, float radius, float angleOnCircle,
+                                        float angularVelocity, bool clockWise);
+    // The unit-circle point in the x-z plane at startAngle + angle (radians).
+    static engine::Vector3 MoveInCircleByAngle3D(engine::Vector3 centre, float startAngle, float angle);
+    // The unit direction in the x-z plane turned by `angle` radians from the vector's own heading.
+    static engine::Vector3 RotateByAngle(engine::Vector3 vector, float angle);
+    // The transform nearest the point among those strictly closer than `maxDistance` (the first on a
+    // tie); null when none qualifies. Null entries are skipped.
+    static engine::Transform* GetClosest(engine::Vector3 point,
+                                         const std::vector<engine::Transform*>& transforms,
+                                         float maxDistance);
     // The nearest point (the first on a tie); negative infinity everywhere for none.
     static engine::Vector3 GetClosest(engine::Vector3 point, const std::vector<engine::Vector3>& points);
     // In [0, 360).

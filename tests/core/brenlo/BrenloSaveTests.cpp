@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -60,7 +61,26 @@ TEST_F(BrenloSaveTest, WithoutTheCoreServicesReadsGiveDefaultsAndWritesAreDroppe
     EXPECT_EQ(Brenlo::GetString("current_cosmetic", "none"), "none");
     EXPECT_TRUE(Brenlo::GetList<int>("unlocked_items").empty());
     EXPECT_FALSE(Brenlo::IsInAirplaneMode());
+    Brenlo::RecordNewPlay();
     Brenlo::Save();
+}
+
+struct CountingUseStats : BNCore::IUseStatsManager {
+    void Initialise(BNCore::SaveDataManager*) override {}
+    void DoOnApplicationPause(bool) override {}
+    void RecordANewPlay() override { ++plays; }
+    int plays = 0;
+};
+
+TEST(BrenloUseStatsTest, RecordNewPlayCountsEachPlayInTheUseStatistics) {
+    engine::World world;
+    auto useStats = std::make_shared<CountingUseStats>();
+    BNCore::CoreServices services;
+    services.useStatsManager = useStats;
+    BNCore::Umbrella::Instance().InitialiseCoreUmbrella(services);
+    Brenlo::RecordNewPlay();
+    Brenlo::RecordNewPlay();
+    EXPECT_EQ(useStats->plays, 2);
 }
 
 TEST_F(BrenloSaveTest, AdvertsAnswerAtOnceAndAnEmptySoundListPlaysNothing) {

@@ -4,10 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "core/boot/CoreInputInterface.h"
+#include "core/boot/CoreTypes.h"
 #include "core/events/CoreEvents.h"
 #include "core/input/BNInputController.h"
+#include "core/ui/CoreUITypes.h"
+#include "core/ui/PopUpBase.h"
 #include "platform/engine/Error.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/World.h"
 #include "platform/input/InputSystem.h"
 #include "tests/support/TestWorld.h"
 
@@ -120,6 +126,63 @@ TEST_F(InputControllerTest, ABlockingPopupRefusesInputUntilItClosesOthersChangeN
     CoreEvents::SendPopupClosedEvent(blocking);
     Step();
     EXPECT_EQ(reader->m_seen.back(), (Seen{false, true, false}));
+}
+
+}  // namespace
+
+namespace {
+
+const char* const INFO_POPUP = R"({"id": 1, "name": "InfoPopup", "components": [{"type": "PopUpInfo"}]})";
+const char* const PLAIN_POPUP = R"({"id": 1, "name": "PlainPopup", "components": [{"type": "PopUpBase"}]})";
+const char* const NO_POPUP = R"({"id": 1, "name": "NoPopup", "components": []})";
+// The hook lists a template without a popup first: it is skipped, the others still block.
+const char* const INPUT_HOOK = R"({"id": 1, "name": "Input", "components": [{"type": "CoreInputInterface",
+    "fields": {"m_maxFingerCount": 2, "m_popUpsToStopInput": [
+        {"asset": "Prefabs/NoPopup"}, {"asset": "Prefabs/InfoPopup"}, {"asset": "Prefabs/InfoPopup"}]}}]})";
+
+// The controller as the boot sets it up: blocking types taken from the hook's popup templates.
+class InputControllerFromHookTest : public TestWorld {
+protected:
+    InputControllerFromHookTest() {
+        RegisterCoreTypes();
+        RegisterCoreUITypes();
+        WriteAsset("Resources/Prefabs/InfoPopup.prefab.json", INFO_POPUP);
+        WriteAsset("Resources/Prefabs/PlainPopup.prefab.json", PLAIN_POPUP);
+        WriteAsset("Resources/Prefabs/NoPopup.prefab.json", NO_POPUP);
+        WriteAsset("Resources/Prefabs/Input.prefab.json", INPUT_HOOK);
+        m_controller = BNInputController::Create();
+        m_controller->Initialise(Copy("Prefabs/Input")->GetComponent<CoreInputInterface>());
+    }
+    engine::GameObject* Copy(const std::string& path) {
+        return World().Instantiate(engine::Resources::Load<engine::GameObject>(path), nullptr);
+    }
+    PopUpBase* Show(const std::string& path) {
+        PopUpBase* popup = Copy(path)->GetComponent<PopUpBase>();
+        CoreEvents::SendPopupShownEvent(popup);
+        return popup;
+    }
+
+    BNInputController* m_controller = nullptr;
+};
+
+TEST_F(InputControllerFromHookTest, ShownCopyOfABlockingTemplateRefusesInputOtherPopupTypesDoNot) {
+    EXPECT_EQ(m_controller->GetMaxFingerCount(), 2);
+    EXPECT_TRUE(LogContains(engine::LogLevel::Warning, "no popup on its root"));
+
+    Show("Prefabs/PlainPopup");
+    EXPECT_EQ(m_controller->BlockingPopupCount(), 0u);
+
+    PopUpBase* info = Show("Prefabs/InfoPopup");
+    EXPECT_EQ(m_controller->BlockingPopupCount(), 1u);
+    CoreEvents::SendPopupClosedEvent(info);
+    EXPECT_EQ(m_controller->BlockingPopupCount(), 0u);
+}
+
+TEST_F(InputControllerFromHookTest, WithoutAHookNothingBlocks) {
+    m_controller->Initialise(nullptr);
+    EXPECT_EQ(m_controller->GetMaxFingerCount(), 1);
+    Show("Prefabs/InfoPopup");
+    EXPECT_EQ(m_controller->BlockingPopupCount(), 0u);
 }
 
 }  // namespace

@@ -19,7 +19,9 @@
 #include "platform/engine/TypeInfo.h"
 #include "platform/engine/TypeOf.h"
 #include "platform/engine/TypeRegistry.h"
+#include "platform/math/AnimationCurve.h"
 #include "platform/physics/Collision2D.h"
+#include "platform/ui/CanvasGroup.h"
 #include "tests/support/TestWorld.h"
 
 // Receives what a relay passes on.
@@ -134,6 +136,24 @@ TEST_F(ExtensionComponentsTest, StartedTweensOutliveTheCallersObjectBeingSwitche
     Step(6, 0.1);
     EXPECT_FLOAT_EQ(moved->GetTransform()->GetPosition().x, 4.0f);
     EXPECT_FLOAT_EQ(last, 1.0f);
+    EXPECT_EQ(finished, 1);
+}
+
+TEST_F(ExtensionComponentsTest, CurveFormsEaseByTheCurve) {
+    // A constant curve holds the eased progress at one half, so only the curve can explain the values.
+    const engine::AnimationCurve half = engine::AnimationCurve::Constant(0.0f, 1.0f, 0.5f);
+    engine::GameObject* moved = engine::GameObject::Create("Moved");
+    auto* group = engine::GameObject::Create("Group")->AddComponent<engine::CanvasGroup>();
+    int finished = 0;
+    BNGameplay::AutoExtensions::AutoMoveTo(moved->GetTransform(), {0.0f, 0.0f, 0.0f}, {4.0f, 0.0f, 0.0f},
+                                           1.0f, &half);
+    BNGameplay::AutoExtensions::AutoLerpAlphaTo(group, 0.0f, 1.0f, 1.0f, &half, {}, [&] { ++finished; });
+    Step(2, 0.1);
+    EXPECT_FLOAT_EQ(moved->GetTransform()->GetPosition().x, 2.0f);
+    EXPECT_FLOAT_EQ(group->GetAlpha(), 0.5f);
+    Step(14, 0.1);
+    EXPECT_FLOAT_EQ(moved->GetTransform()->GetPosition().x, 4.0f);  // moves land exactly on the target
+    EXPECT_FLOAT_EQ(group->GetAlpha(), 0.5f);
     EXPECT_EQ(finished, 1);
 }
 

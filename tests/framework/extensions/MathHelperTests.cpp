@@ -5,6 +5,10 @@
 #include <vector>
 
 #include "framework/extensions/MathHelper.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
+#include "tests/support/TestWorld.h"
 
 namespace {
 
@@ -74,6 +78,50 @@ TEST(MathHelper, Colours) {
 
     const engine::Color random = MathHelper::MakeRandomColour();
     EXPECT_GE(std::max({random.r, random.g, random.b}), 0.8f - 1e-5f);  // value 0.8..1
+}
+
+class MathHelperWorld : public TestWorld {};
+
+TEST_F(MathHelperWorld, CircleMoves) {
+    Step(1, 0.1);  // a frame time that is not zero
+    const engine::Vector3 centre{1.0f, 2.0f, 3.0f};
+    const float pi = 3.14159265f;
+    const engine::Vector3 flat = MathHelper::MoveInCircleByAngle3D(centre, pi / 4.0f, pi / 4.0f);
+    EXPECT_NEAR(flat.x, 1.0f, 1e-5f);
+    EXPECT_FLOAT_EQ(flat.y, 0.0f);
+    EXPECT_NEAR(flat.z, 4.0f, 1e-5f);
+
+    // Unit length whatever the input length, turned within the x-z plane.
+    const engine::Vector3 turned = MathHelper::RotateByAngle({5.0f, 7.0f, 0.0f}, pi / 2.0f);
+    EXPECT_NEAR(turned.x, 0.0f, 1e-5f);
+    EXPECT_FLOAT_EQ(turned.y, 0.0f);
+    EXPECT_NEAR(turned.z, 1.0f, 1e-5f);
+
+    // The step is the frame's delta time, mirrored when clockwise.
+    const float dt = engine::Time::deltaTime();
+    for (bool clockWise : {false, true}) {
+        const float a = 0.5f + (clockWise ? -1.0f : 1.0f) * 2.0f * dt;
+        const engine::Vector3 moved = MathHelper::MoveInCircle(centre, 3.0f, 0.5f, 2.0f, clockWise);
+        EXPECT_NEAR(moved.x, centre.x + std::cos(a) * 3.0f, 1e-5f);
+        EXPECT_NEAR(moved.y, centre.y + std::sin(a) * 3.0f, 1e-5f);
+        EXPECT_FLOAT_EQ(moved.z, 0.0f);
+    }
+}
+
+TEST_F(MathHelperWorld, ClosestTransformWithinRange) {
+    auto at = [](float x) {
+        engine::Transform* t = engine::GameObject::Create("p")->GetTransform();
+        t->SetPosition({x, 0.0f, 0.0f});
+        return t;
+    };
+    engine::Transform* far = at(5.0f);
+    engine::Transform* right = at(1.0f);
+    engine::Transform* left = at(-1.0f);
+    const std::vector<engine::Transform*> all{far, nullptr, right, left};
+    EXPECT_EQ(MathHelper::GetClosest({}, all, 10.0f), right);  // the first of a tie
+    EXPECT_EQ(MathHelper::GetClosest({4.0f, 0.0f, 0.0f}, all, 10.0f), far);
+    EXPECT_EQ(MathHelper::GetClosest({}, all, 1.0f), nullptr);  // strictly closer only
+    EXPECT_EQ(MathHelper::GetClosest({}, {}, 10.0f), nullptr);
 }
 
 }  // namespace
