@@ -22,6 +22,7 @@
 #include "platform/ui/UiTypes.h"
 #include "platform/vcam/VcamTypes.h"
 #include "settings/analytics/GameLevelProgressSchema.h"
+#include "settings/popups/PlayerPopupAnalytics.h"
 
 void RegisterModules() {
     engine::RegisterAnimTypes();
@@ -43,6 +44,8 @@ void StartModules(engine::World& world, const engine::LaunchOptions& options) {
     world.Service<engine::InputSystem>();
     // The boot's core UI step makes its CoreUI through the world's boot factories.
     BNCore::CoreUI::RegisterWithBoot(world);
+    // Popups report "player_popup" events through the analytics module, which sits above core.
+    BNAnalytics::InstallPopupAnalytics(world);
     // Progress reports level events of the analytics module, which sits above core.
     world.Service<BNGameCore::LevelProgressEvents>().SetMaker([](int32_t level, int32_t stage, auto state) {
         return std::make_shared<BNAnalytics::GameLevelProgressSchema>(
