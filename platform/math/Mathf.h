@@ -88,7 +88,7 @@ struct Mathf {
     static float PingPong(float t, float length);
     // Hermite ease between from and to, t clamped to [0, 1].
     static float SmoothStep(float from, float to, float t);
-    // Critically damped approach of target (the Game Programming Gems 4 spring): `velocity` carries
+    // Critically damped approach of target (a spring with no overshoot): `velocity` carries
     // state between calls, the change per call is limited to maxSpeed, and the result never
     // overshoots the target.
     static float SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed,

@@ -20,8 +20,8 @@
 #include "settings/analytics/AdRewardSchema.h"
 #include "settings/analytics/AdTouchesSchema.h"
 #include "settings/analytics/AdvertisingIDSchema.h"
-#include "settings/analytics/AppsFlyerConversionSchema.h"
 #include "settings/analytics/AppsFlyerStartCalledSchema.h"
+#include "settings/analytics/CampaignConversionSchema.h"
 #include "settings/analytics/CurrencyTransactionSchema.h"
 #include "settings/analytics/GameItemSchema.h"
 #include "settings/analytics/GameLevelProgressSchema.h"
@@ -30,6 +30,7 @@
 #include "settings/analytics/GameSettingsReceivedSchema.h"
 #include "settings/analytics/GenericEvent.h"
 #include "settings/analytics/IDFAAnsweredSchema.h"
+#include "settings/analytics/InstallConversionSchema.h"
 #include "settings/analytics/MLOptimiseSchema.h"
 #include "settings/analytics/NoFillSchema.h"
 #include "settings/analytics/PlayerCreatedSchema.h"
@@ -40,7 +41,6 @@
 #include "settings/analytics/ProgressionSchema.h"
 #include "settings/analytics/RewardAdOfferedSchema.h"
 #include "settings/analytics/SessionSchema.h"
-#include "settings/analytics/TenjinConversionSchema.h"
 #include "settings/analytics/XpromoImpressionSchema.h"
 #include "tests/settings/analytics/AnalyticsEventFixture.h"
 
@@ -249,14 +249,14 @@ TEST_F(EventCatalogueTest, EachEventClassHasItsNameAndParameters) {
           {"app_action_context", Text("up")},
           {"app_action_value", int32_t{3}}}},
         {"conversion a",
-         [] { return std::make_unique<AppsFlyerConversionSchema>("cv", "day1", 1.5, 4.0); },
+         [] { return std::make_unique<InstallConversionSchema>("cv", "day1", 1.5, 4.0); },
          "appsflyer_conversion",
          {{"app_attribution_type", Text("cv")},
           {"app_attribution_context", Text("day1")},
           {"app_attribution_value", 1.5},
           {"app_attribution_cummulative", 4.0}}},
         {"conversion b",
-         [] { return std::make_unique<TenjinConversionSchema>("cv", "", 0.0, 0.0); },
+         [] { return std::make_unique<CampaignConversionSchema>("cv", "", 0.0, 0.0); },
          "tenjin_conversion",
          {{"app_attribution_type", Text("cv")},
           {"app_attribution_context", Text("")},

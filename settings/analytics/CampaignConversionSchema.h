@@ -7,9 +7,9 @@
 namespace BNAnalytics {
 
 // "tenjin_conversion".
-class TenjinConversionSchema : public AttributionConversionSchema {
+class CampaignConversionSchema : public AttributionConversionSchema {
 public:
-    TenjinConversionSchema(std::string type, std::string context, double value, double cumulative)
+    CampaignConversionSchema(std::string type, std::string context, double value, double cumulative)
         : AttributionConversionSchema("tenjin_conversion", std::move(type), std::move(context), value,
                                       cumulative) {}
 };

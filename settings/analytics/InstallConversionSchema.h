@@ -7,9 +7,9 @@
 namespace BNAnalytics {
 
 // "appsflyer_conversion".
-class AppsFlyerConversionSchema : public AttributionConversionSchema {
+class InstallConversionSchema : public AttributionConversionSchema {
 public:
-    AppsFlyerConversionSchema(std::string type, std::string context, double value, double cumulative)
+    InstallConversionSchema(std::string type, std::string context, double value, double cumulative)
         : AttributionConversionSchema("appsflyer_conversion", std::move(type), std::move(context), value,
                                       cumulative) {}
 };
