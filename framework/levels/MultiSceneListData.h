@@ -45,6 +45,8 @@ public:
     virtual std::shared_ptr<Level> GetLevelData(int levelIndex, int loopedLevelBuffer) const;
     // Throws engine::Error naming the list when it holds no levels.
     void Validate() const;
+    // A list with no levels fails its load.
+    void OnLoaded() override { Validate(); }
 
     bool isDifficultyScaleData = false;
     std::shared_ptr<StageDifficultyData> stageDifficultyData;

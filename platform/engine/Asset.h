@@ -9,6 +9,9 @@ class Asset {
 public:
     virtual ~Asset() = default;
     const std::string& GetResourcePath() const { return m_resourcePath; }
+    // Runs once a data asset's authored fields are read; an engine::Error thrown here fails the load
+    // (with the file named), so an asset can refuse values that are each fine but not together.
+    virtual void OnLoaded() {}
 
 private:
     friend class ResourceCache;

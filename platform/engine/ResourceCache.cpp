@@ -159,7 +159,7 @@ std::shared_ptr<Asset> ResourceCache::LoadAsset(const std::string& path) {
     if (auto it = m_assets.find(path); it != m_assets.end()) return it->second;
     std::shared_ptr<Asset> asset;
     if (const auto file = Resolve(path, ".asset.json")) {
-        asset = LoadDataAsset(*file);
+        asset = LoadDataAsset(path, *file);
     } else {
         std::vector<std::pair<std::string, Loader>> loaders;
         {
@@ -188,7 +188,7 @@ std::shared_ptr<Asset> ResourceCache::LoadAsset(const std::string& path) {
     return asset;
 }
 
-std::shared_ptr<Asset> ResourceCache::LoadDataAsset(const std::string& file) {
+std::shared_ptr<Asset> ResourceCache::LoadDataAsset(const std::string& path, const std::string& file) {
     if (!m_loading.insert(file).second) {
         Log::Error("asset load failed: " + file + " refers to itself");
         return nullptr;
@@ -232,6 +232,8 @@ std::shared_ptr<Asset> ResourceCache::LoadDataAsset(const std::string& file) {
                 }
             }
         }
+        asset->m_resourcePath = path;
+        asset->OnLoaded();
         return asset;
     } catch (const std::exception& e) {
         Log::Error("asset load failed: " + file + ": " + e.what());

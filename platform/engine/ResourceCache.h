@@ -49,7 +49,7 @@ public:
 private:
     // The file under Resources/ for `path`, trying `extension` or, when empty, any extension.
     std::optional<std::string> Resolve(const std::string& path, const std::string& extension) const;
-    std::shared_ptr<Asset> LoadDataAsset(const std::string& file);
+    std::shared_ptr<Asset> LoadDataAsset(const std::string& path, const std::string& file);
 
     World& m_world;
     std::string m_root;

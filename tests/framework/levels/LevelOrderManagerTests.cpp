@@ -101,13 +101,10 @@ TEST_F(LevelOrderManagerTest, ASceneListWithNoLevelsFailsWithANamedError) {
     EXPECT_EQ(engine::Resources::Load<BNGameplay::MultiSceneListData>("Levels/Empty"), nullptr);
     EXPECT_TRUE(LogContains(engine::LogLevel::Error, "a scene list needs at least one level"));
 
-    // Authored without any levels at all: the order names the list as soon as it is set.
+    // Authored without any levels at all: the load fails too, naming the list.
     WriteAsset("Resources/Levels/Bare.asset.json", R"({"type": "MultiSceneListData", "fields": {}})");
-    ASSERT_TRUE(LoadLevelOrder("LEVELS_WITH_STAGES", "Levels/Bare", 0));
+    EXPECT_EQ(engine::Resources::Load<BNGameplay::MultiSceneListData>("Levels/Bare"), nullptr);
     EXPECT_TRUE(LogContains(engine::LogLevel::Error, "MultiSceneListData 'Levels/Bare' has no levels"));
-    LevelOrderManager* order = LevelOrderManager::Instance();
-    EXPECT_THROW(order->GetScenes(0, 0), engine::Error);
-    EXPECT_EQ(order->GetlevelCount(), 0);
 }
 
 TEST_F(LevelOrderManagerTest, WithoutASourceQuestionsFailWithAnError) {
