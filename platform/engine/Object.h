@@ -34,7 +34,6 @@ private:
     ObjectId m_id;
     World* m_world = nullptr;
     bool m_destroyed = false;
-    bool m_destroyRequested = false;
     std::shared_ptr<std::atomic<bool>> m_life;
 };
 

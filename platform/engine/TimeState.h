@@ -13,11 +13,9 @@ struct TimeState {
     double unscaledTime = 0.0;
     double realtimeSinceStartup = 0.0;
     double levelLoadTime = 0.0;  // `time` when the last single-mode load finished
-    double fixedTime = 0.0;
     double fixedAccumulator = 0.0;
     int64_t frameCount = 0;
     int targetFrameRate = -1;
-    bool inFixedStep = false;
 };
 
 }  // namespace engine

@@ -193,7 +193,7 @@ void World::EnableBehaviour(Behaviour* behaviour) {
         AddToLists(behaviour);
     } else if (!behaviour->m_startPending) {
         behaviour->m_startPending = true;
-        m_pendingStarts.push_back({behaviour->GetId(), behaviour});
+        m_pendingStarts.push_back({behaviour->GetId(), behaviour, behaviour->GetTypeRecord().executionOrder});
     }
 }
 
@@ -219,23 +219,21 @@ void World::RemoveFromLists(Behaviour* behaviour) {
 // ---------------------------------------------------------------- frame passes
 
 void World::RunPendingStarts() {
-    while (!m_pendingStarts.empty()) {
-        std::vector<PendingStart> batch;
-        batch.swap(m_pendingStarts);
-        std::stable_sort(batch.begin(), batch.end(), [](const PendingStart& a, const PendingStart& b) {
-            return a.behaviour->GetTypeRecord().executionOrder < b.behaviour->GetTypeRecord().executionOrder;
-        });
-        for (const PendingStart& entry : batch) {
-            if (!ObjectTable::IsLive(entry.id)) continue;
-            Behaviour* behaviour = entry.behaviour;
-            behaviour->m_startPending = false;
-            if (behaviour->m_started || !behaviour->m_enabledDelivered) continue;
-            behaviour->m_started = true;
-            Guard(behaviour, "Start", [&] { behaviour->Start(); });
-            if (behaviour->IsAlive() && behaviour->m_enabledDelivered) AddToLists(behaviour);
-        }
-        // Behaviours created by these Starts wait for the next start point.
-        break;
+    if (m_pendingStarts.empty()) return;
+    // Behaviours created by these Starts wait for the next start point.
+    std::vector<PendingStart> batch;
+    batch.swap(m_pendingStarts);
+    // The order was taken when the entry was made: an entry may name a behaviour destroyed since.
+    std::stable_sort(batch.begin(), batch.end(),
+                     [](const PendingStart& a, const PendingStart& b) { return a.order < b.order; });
+    for (const PendingStart& entry : batch) {
+        if (!ObjectTable::IsLive(entry.id)) continue;
+        Behaviour* behaviour = entry.behaviour;
+        behaviour->m_startPending = false;
+        if (behaviour->m_started || !behaviour->m_enabledDelivered) continue;
+        behaviour->m_started = true;
+        Guard(behaviour, "Start", [&] { behaviour->Start(); });
+        if (behaviour->IsAlive() && behaviour->m_enabledDelivered) AddToLists(behaviour);
     }
 }
 

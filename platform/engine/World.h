@@ -148,6 +148,7 @@ private:
     struct PendingStart {
         ObjectId id;
         Behaviour* behaviour;
+        int order;  // the type's execution order
     };
     struct Message {
         std::string object, method, argument;

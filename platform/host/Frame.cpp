@@ -54,14 +54,11 @@ void RunFrame(World& world, double seconds) {
             time.fixedAccumulator -= step;
             ++steps;
             world.RunPendingStarts();
-            time.inFixedStep = true;
             const float frameDelta = time.deltaTime;
             time.deltaTime = time.fixedDeltaTime;
-            time.fixedTime += step;
             world.RunFixedUpdate();
             ForEachSystem(world, [&](FrameSystem& s) { s.FixedStep(time.fixedDeltaTime); });
             time.deltaTime = frameDelta;
-            time.inFixedStep = false;
         }
         // Time the cap could not step is dropped rather than owed to later frames.
         if (time.fixedAccumulator >= step) time.fixedAccumulator = std::fmod(time.fixedAccumulator, step);

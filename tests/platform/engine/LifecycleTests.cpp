@@ -191,6 +191,24 @@ TEST_F(LifecycleTest, ObjectCreatedInUpdateStartsBeforeItsFirstUpdateNextFrame) 
                                     "a.LateUpdate", "b.LateUpdate"));
 }
 
+TEST_F(LifecycleTest, AnObjectMadeAndRemovedBetweenStartPointsNeverStarts) {
+    Recorder* a = Make("a");
+    Make<EarlyRecorder>("early");  // two types, so the next start point sorts its entries
+    Frame();
+    bool made = false;
+    a->onUpdate = [&](Recorder&) {
+        if (made) return;
+        made = true;
+        // Waits for the next start point; its memory goes in this frame's destroy step.
+        engine::Object::DestroyImmediate(Make("b")->GetGameObject());
+        Make<EarlyRecorder>("c");
+    };
+    Frame(2);
+    const auto journal = Take();
+    EXPECT_EQ(std::find(journal.begin(), journal.end(), "b.Start"), journal.end());
+    EXPECT_NE(std::find(journal.begin(), journal.end(), "c.Start"), journal.end());
+}
+
 TEST_F(LifecycleTest, ExecutionOrderAcrossTypesThenCreationOrder) {
     Make("first");
     Make<EarlyRecorder>("early");
