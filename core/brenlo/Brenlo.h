@@ -98,6 +98,8 @@ public:
     static void ShowInterstitialAd(const std::string& location, Action finished = {});
     static void EnableBannerAds(bool enabled);
     static void ShowRateUs();
+    // Adds one to the session's count of offered rewarded adverts (an analytics event).
+    static void IncreaseRewardAdOfferedCount();
 
     // --- delayed and repeated calls ---
     // Calls `action` after `delay` seconds of game time (0 means the next frame, never at once).

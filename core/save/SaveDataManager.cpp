@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/save/AutoSaveManager.h"
 #include "core/save/BucketAnalytics.h"
 #include "core/save/BucketAnalyticsProviderLocalStorage.h"
 #include "core/save/BucketAttribution.h"
@@ -223,11 +224,17 @@ bool SaveDataManager::Save() {
     return ok;
 }
 
+// The game's own records (kills, crowd, heads on the ground) are stored on the auto-save event, so
+// pause and quit raise it before writing: otherwise a quit would keep the buckets of the last
+// auto-save for those records while the bank already counted what happened since.
 void SaveDataManager::DoOnApplicationPause(bool pause) {
-    if (pause) Save();
+    if (!pause) return;
+    AutoSaveManager::AutoSaveEvent().Send();
+    Save();
 }
 
 void SaveDataManager::DoOnApplicationQuit() {
+    AutoSaveManager::AutoSaveEvent().Send();
     Save();
 }
 

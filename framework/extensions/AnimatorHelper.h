@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/anim/AnimatorController.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
 
@@ -71,6 +72,8 @@ public:
     void SetInt(const std::string& name, int value);
     void SetFloat(const std::string& name, float value);
     void SetTrigger(const std::string& name);
+    // The helper exposes no parameter list of its own: always none.
+    const std::vector<engine::AnimatorParameter>* GetAnimatorParameters() const { return nullptr; }
 
     bool m_continueAnimationOnEnable = true;
     bool m_turnOnAnimatorOnEnable = true;

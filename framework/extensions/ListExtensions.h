@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <numeric>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -124,13 +125,22 @@ struct ListExtensions {
     template <class T>
     static T GetRandomExcluding(const std::vector<T>& list, const std::vector<T>& exclude) {
         if (list.empty()) throw engine::Error("ListExtensions::GetRandomExcluding: the list is empty");
+        return GetRandomExcluding(list, [&exclude](const T& candidate) {
+            return std::find(exclude.begin(), exclude.end(), candidate) != exclude.end();
+        });
+    }
+    // A random element for which `match` answers false, drawn without replacement so it always
+    // ends; the default when every element matches (or the list is empty).
+    template <class T, class Match>
+    requires std::is_invocable_r_v<bool, Match&, const T&>
+    static T GetRandomExcluding(const std::vector<T>& list, Match match) {
         std::vector<int> indices(list.size());
         std::iota(indices.begin(), indices.end(), 0);
         int remaining = Count(list);
         while (remaining > 0) {
             const int p = engine::Random::Range(0, remaining);
             const T& candidate = list[static_cast<size_t>(indices[static_cast<size_t>(p)])];
-            if (std::find(exclude.begin(), exclude.end(), candidate) == exclude.end()) return candidate;
+            if (!match(candidate)) return candidate;
             --remaining;
             std::swap(indices[static_cast<size_t>(p)], indices[static_cast<size_t>(remaining)]);
         }

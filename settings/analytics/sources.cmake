@@ -28,6 +28,7 @@ list(APPEND RH_SETTINGS_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/PlayerNotificationSchema.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PlayerPopupSchema.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ProgressionSchema.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/RewardAdOfferedCount.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RewardAdOfferedSchema.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SessionSchema.cpp
     ${CMAKE_CURRENT_LIST_DIR}/XpromoImpressionSchema.cpp

@@ -71,3 +71,28 @@ TEST_F(SaveTest, AutoSaveBeforeTheBootOnlyRaisesItsEvent) {
     EXPECT_EQ(raised, 1);
     EXPECT_FALSE(engine::PlayerPrefs::HasKey(BucketRotHarvester::BUCKET_KEY));
 }
+
+// Pause and quit write the buckets too; the records that listeners keep up to date only on the
+// auto-save event must be stored first, or a quit would save stale ones.
+TEST_F(SaveTest, PauseAndQuitRaiseTheAutoSaveEventBeforeWriting) {
+    BNCore::SaveDataManager& save = Save();
+    int raised = 0;
+    const engine::Subscription listener = AutoSaveManager::AutoSaveEvent().Subscribe(
+        [&] { save.SetInt("tolat_heads_collected", "", 100 + ++raised); });
+
+    save.DoOnApplicationPause(false);  // resuming writes nothing
+    EXPECT_EQ(raised, 0);
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey(BucketRotHarvester::BUCKET_KEY));
+
+    save.DoOnApplicationPause(true);
+    ASSERT_EQ(raised, 1);
+    auto table = EnvelopeTable(Entry(BucketRotHarvester::BUCKET_KEY));
+    ASSERT_TRUE(table);
+    EXPECT_EQ(*table->Find("tolat_heads_collected"), JsonValue(101));
+
+    save.DoOnApplicationQuit();
+    ASSERT_EQ(raised, 2);
+    table = EnvelopeTable(Entry(BucketRotHarvester::BUCKET_KEY));
+    ASSERT_TRUE(table);
+    EXPECT_EQ(*table->Find("tolat_heads_collected"), JsonValue(102));
+}

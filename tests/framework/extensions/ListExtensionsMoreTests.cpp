@@ -30,6 +30,11 @@ TEST(ListExtensionsDraws, ExcludingElementsDrawsOnlyTheRest) {
         EXPECT_EQ(ListExtensions::GetRandomExcluding(list, std::vector<std::string>{"a", "b"}), "c");
     EXPECT_EQ(ListExtensions::GetRandomExcluding(list, list), "");  // all excluded
     EXPECT_THROW(ListExtensions::GetRandomExcluding(std::vector<std::string>{}, list), engine::Error);
+
+    // The test form excludes what the test matches.
+    const auto isNotC = [](const std::string& s) { return !s.empty() && s[0] != 'c'; };
+    for (int i = 0; i < 50; ++i) EXPECT_EQ(ListExtensions::GetRandomExcluding(list, isNotC), "c");
+    EXPECT_EQ(ListExtensions::GetRandomExcluding(list, [](const std::string&) { return true; }), "");
 }
 
 TEST(ListExtensionsDraws, WeightsPickOnlyWeightedElementsAndBadWeightsThrow) {
