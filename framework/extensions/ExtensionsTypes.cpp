@@ -3,6 +3,7 @@
 #include "framework/extensions/AnimatorHelper.h"
 #include "framework/extensions/EventPropagator.h"
 #include "framework/extensions/ExecuteOnCollision2D.h"
+#include "framework/extensions/ExecuteOnTrigger2D.h"
 #include "framework/extensions/TimeStopper.h"
 #include "platform/engine/TypeRegistry.h"
 
@@ -13,6 +14,8 @@ void RegisterExtensionsTypes() {
     engine::TypeRegistry::Register<TimeStopper>();
     engine::TypeRegistry::Register<EventPropagator>();
     engine::TypeRegistry::Register<ExecuteOnCollision2D>();
+    engine::TypeRegistry::Register<ExecuteOnTrigger2D>();
+    engine::TypeRegistry::Register<ExecuteOnTrigger2DExtended>();
 }
 
 }  // namespace BNGameplay

@@ -6,6 +6,7 @@ list(APPEND RH_FRAMEWORK_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/ColliderExtension.cpp
     ${CMAKE_CURRENT_LIST_DIR}/EventPropagator.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ExecuteOnCollision2D.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ExecuteOnTrigger2D.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ExtensionsTypes.cpp
     ${CMAKE_CURRENT_LIST_DIR}/InputExtension.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MathHelper.cpp
