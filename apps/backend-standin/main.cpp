@@ -9,18 +9,26 @@
 #include <sstream>
 #include <string>
 
+#include "apps/backend-standin/BackendProtocol.h"
 #include "apps/backend-standin/BackendStandin.h"
 #include "apps/backend-standin/StandinJson.h"
 
 namespace {
 
 constexpr const char* USAGE =
-    "usage: backend-standin [--port N] [--cert FILE --key FILE] [--routes FILE]\n"
+    "usage: backend-standin [--port N] [--cert FILE --key FILE] [--routes FILE] [--protocol]\n"
+    "                       [--base-path PATH] [--events-path PATH] [--settings FILE]\n"
     "  --port N       port on 127.0.0.1 (default 0: any free port)\n"
     "  --cert FILE    PEM certificate: serve HTTPS (needs --key)\n"
     "  --key FILE     PEM private key of the certificate\n"
     "  --routes FILE  routes to answer (JSON: {\"routes\": [{\"method\", \"path\", \"status\",\n"
     "                 \"headers\", \"body\", \"delay_ms\", \"stall\"}]}); others get 404\n"
+    "  --protocol     answer the game backend's protocol (users, games-settings, gdpr/consent,\n"
+    "                 the event stream; POST <base>_standin/status {\"status\": N, \"count\": N}\n"
+    "                 makes the next calls answer status N) for requests no route answers\n"
+    "  --base-path P  path the backend's endpoints sit under (default /)\n"
+    "  --events-path P  path of the analytics event stream (default /events)\n"
+    "  --settings FILE  the remote settings document games-settings serves (a JSON object)\n"
     "  --help         this text\n";
 
 struct Options {
@@ -28,7 +36,20 @@ struct Options {
     std::string cert;
     std::string key;
     std::string routes;
+    bool protocol = false;
+    std::string basePath = "/";
+    std::string eventsPath = "/events";
+    std::string settings;
 };
+
+bool ReadFile(const std::string& path, std::string& out) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return false;
+    std::ostringstream text;
+    text << file.rdbuf();
+    out = text.str();
+    return true;
+}
 
 int Usage(const std::string& problem) {
     std::cerr << "backend-standin: " << problem << "\n" << USAGE;
@@ -45,7 +66,12 @@ int main(int argc, char** argv) {
             std::cout << USAGE;
             return 0;
         }
-        if (flag != "--port" && flag != "--cert" && flag != "--key" && flag != "--routes") {
+        if (flag == "--protocol") {
+            options.protocol = true;
+            continue;
+        }
+        if (flag != "--port" && flag != "--cert" && flag != "--key" && flag != "--routes" &&
+            flag != "--base-path" && flag != "--events-path" && flag != "--settings") {
             return Usage("unknown flag " + flag);
         }
         if (i + 1 >= argc) return Usage("missing value for " + flag);
@@ -60,6 +86,13 @@ int main(int argc, char** argv) {
             options.cert = value;
         } else if (flag == "--key") {
             options.key = value;
+        } else if (flag == "--base-path") {
+            options.basePath = value;
+        } else if (flag == "--events-path") {
+            if (value.empty() || value.front() != '/') return Usage("--events-path must start with /");
+            options.eventsPath = value;
+        } else if (flag == "--settings") {
+            options.settings = value;
         } else {
             options.routes = value;
         }
@@ -78,14 +111,19 @@ int main(int argc, char** argv) {
                                              ? standin::BackendStandin()
                                              : standin::BackendStandin(options.cert, options.key);
         if (!options.routes.empty()) {
-            std::ifstream file(options.routes, std::ios::binary);
-            if (!file) return Usage("cannot read " + options.routes);
-            std::ostringstream text;
-            text << file.rdbuf();
-            for (standin::ConfiguredRoute& entry : standin::ParseRoutes(text.str())) {
+            std::string text;
+            if (!ReadFile(options.routes, text)) return Usage("cannot read " + options.routes);
+            for (standin::ConfiguredRoute& entry : standin::ParseRoutes(text)) {
                 server.Route(entry.method, entry.path, std::move(entry.reply));
             }
         }
+        standin::BackendProtocol protocol({options.basePath, options.eventsPath, 0});
+        if (!options.settings.empty()) {
+            std::string text;
+            if (!ReadFile(options.settings, text)) return Usage("cannot read " + options.settings);
+            protocol.SetGameSettings(text);
+        }
+        if (options.protocol) protocol.Attach(server);
         std::mutex out;
         server.SetObserver([&out](const standin::RecordedRequest& request) {
             std::lock_guard<std::mutex> lock(out);

@@ -5,6 +5,7 @@
 
 #include "core/boot/BootFactories.h"
 #include "core/boot/BootState.h"
+#include "core/device/AppDelegateLoudspeaker.h"
 #include "core/events/CoreEvents.h"
 #include "core/facade/Umbrella.h"
 #include "core/input/BNInputController.h"
@@ -145,8 +146,10 @@ void Bootstrap::InitSaveData() {
 
 void Bootstrap::InitAppDelegateLoudspeaker() {
     Record("InitAppDelegateLoudspeaker");
-    // The app-lifecycle broadcaster's object ("AppDelegateLoudspeaker") comes with the device
-    // module; HandleRecievedMemoryWarning is subscribed to its low-memory event then.
+    AppDelegateLoudspeaker* loudspeaker = AppDelegateLoudspeaker::Create();
+    m_memoryWarning = AppDelegateLoudspeaker::ReceivedMemoryWarning.Subscribe(
+        GetLifeToken(), [this] { HandleRecievedMemoryWarning(); });
+    if (loudspeaker) loudspeaker->SetReadyForMessages();
 }
 
 void Bootstrap::InitDeviceSettingsManager() {

@@ -33,6 +33,7 @@
 #include "core/facade/services/IWebResourcesManager.h"
 #include "core/save/SaveDataInterface.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Event.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/TypeOf.h"
@@ -145,6 +146,8 @@ private:
     ServiceRef<IAudioManager> m_audioManager;
     ServiceRef<IHapticsManager> m_hapticsManager;
     bool m_booted = false;
+    // The lifecycle broadcaster's low-memory warning.
+    engine::Subscription m_memoryWarning;
 };
 
 }  // namespace BNCore

@@ -1,5 +1,6 @@
 #include "core/brenlo/Brenlo.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/brenlo/CoroutineHelper.h"
@@ -136,11 +137,19 @@ void Brenlo::PlayOneShotSFX(std::shared_ptr<engine::AudioClip> clip, float volum
     if (BNCore::AudioAccess* audio = Audio()) audio->PlayOneShotSFX(std::move(clip), volume, channel, pitch);
 }
 
-void Brenlo::PlayRandomOneShotSFX(const std::vector<std::shared_ptr<engine::AudioClip>>& clips, float volume,
+void Brenlo::PlayOneShotSFX(const BNAudio::AudioClipReference* clipRef, float volume, int channel,
+                            float pitch) {
+    if (!clipRef || !clipRef->audioClip) return;
+    PlayOneShotSFX(clipRef->audioClip, clipRef->volume * volume, channel, pitch);
+}
+
+void Brenlo::PlayRandomOneShotSFX(const std::vector<BNAudio::AudioClipReference>& clips, float volume,
                                   int channel, float pitch) {
     if (clips.empty()) return;
     const int index = engine::Random::Range(0, static_cast<int>(clips.size()));
-    PlayOneShotSFX(clips[static_cast<size_t>(index)], volume, channel, pitch);
+    // Range's upper bound is exclusive; kept in bounds all the same.
+    const size_t chosen = std::min(static_cast<size_t>(std::max(index, 0)), clips.size() - 1);
+    PlayOneShotSFX(&clips[chosen], volume, channel, pitch);
 }
 
 void Brenlo::SetChannelVolume(int channel, float volume) {

@@ -8,6 +8,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "core/audio/AudioClipReference.h"
 #include "core/facade/AudioAccess.h"
 #include "core/facade/CoreAccess.h"
 #include "core/facade/HapticsAccess.h"
@@ -73,8 +74,11 @@ public:
     static BNAudio::AudioChannel* GetChannel(int channel);
     static void PlayOneShotSFX(std::shared_ptr<engine::AudioClip> clip, float volume = 1.0f,
                                int channel = BNCore::AudioAccess::CHANNEL_SFX, float pitch = 1.0f);
-    // One clip of the list, picked uniformly; an empty list plays nothing.
-    static void PlayRandomOneShotSFX(const std::vector<std::shared_ptr<engine::AudioClip>>& clips,
+    // The reference's clip at its volume × `volume`; nothing for a missing reference or clip.
+    static void PlayOneShotSFX(const BNAudio::AudioClipReference* clipRef, float volume = 1.0f,
+                               int channel = BNCore::AudioAccess::CHANNEL_SFX, float pitch = 1.0f);
+    // One entry of the list, picked uniformly, as PlayOneShotSFX; an empty list plays nothing.
+    static void PlayRandomOneShotSFX(const std::vector<BNAudio::AudioClipReference>& clips,
                                      float volume = 1.0f, int channel = BNCore::AudioAccess::CHANNEL_SFX,
                                      float pitch = 1.0f);
     static void SetChannelVolume(int channel, float volume);

@@ -1,8 +1,12 @@
 #pragma once
+#include <string>
+#include <type_traits>
+
 #include "core/singletons/BaseBehaviour.h"
 #include "core/singletons/FullTypeName.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/World.h"
@@ -17,12 +21,18 @@ public:
     explicit MonoSingletonState(engine::World&) {}
     engine::Ref<T> m_instance;
     bool m_isInitialized = false;
+    // An abstract T was asked for before any concrete instance woke (reported once per world).
+    bool m_reportedMissing = false;
 };
 
 // The base of a scene-wide manager: one instance per type (a subclass of T counts as a T), found
 // among the active components of the loaded scenes or made on demand, surviving scene loads, with
 // its set-up Init run once. A second component of the type is removed as soon as it is created (its
 // object stays). Once the app is quitting no instance is made any more.
+//
+// An abstract T (the bank, whose concrete kind a scene chooses) is never made on demand: there is
+// no sound default to pick, so Instance answers none, with one warning in the log per world, until a
+// component of a concrete subclass wakes and registers itself.
 //
 // T derives from MonoSingleton<T>. A subclass that overrides Awake calls MonoSingleton<T>::Awake()
 // first and stops when the component is no longer alive (it was the duplicate).
@@ -74,6 +84,13 @@ T* MonoSingleton<T>::Instance() {
     if (!state->m_instance && !quitting) {
         if (T* found = engine::World::Require().FindObjectOfType<T>()) {
             state->m_instance = found;
+        } else if constexpr (std::is_abstract_v<T>) {
+            if (!state->m_reportedMissing) {
+                state->m_reportedMissing = true;
+                engine::Log::Warning(
+                    std::string(FullTypeName<T>()) +
+                    ".Instance: no instance is awake and the type is abstract, so none is made");
+            }
         } else {
             engine::GameObject* object = engine::GameObject::Create(FullTypeName<T>());
             // Its Awake (inside AddComponent) takes the instance and runs the set-up.

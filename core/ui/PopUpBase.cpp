@@ -3,6 +3,7 @@
 #include <typeinfo>
 #include <utility>
 
+#include "core/audio/AudioSoundList.h"
 #include "core/events/UIEvents.h"
 #include "core/facade/Umbrella.h"
 #include "core/singletons/FullTypeName.h"
@@ -70,6 +71,10 @@ void PopUpBase::HandleBackPressed() {
 void PopUpBase::Close() {
     if (m_closing || !IsAlive()) return;
     m_closing = true;
+    if (AudioAccess* audio = Umbrella::Instance().Audio()) {
+        if (BNAudio::AudioSoundList* sounds = audio->AudioSoundList())
+            audio->PlaySFX(&sounds->ButtonNegative);
+    }
     // Taken before anything is destroyed: the callback runs once and the event closes once.
     Callback callback = std::move(m_closedcallback);
     m_closedcallback = nullptr;

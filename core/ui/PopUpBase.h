@@ -33,9 +33,10 @@ public:
     template <class T>
     static T* ShowPopup(const engine::GameObject* popupTemplate, Callback closedCallback = {});
 
-    // Closes the popup: with an "Outro" state, after it finished; otherwise at once (the closed
-    // callback runs before Close returns). An "Outro" the animator refuses closes it at once too.
-    // A popup that is closing ignores further calls.
+    // Closes the popup: plays the sound list's ButtonNegative on the sound-effects channel, then with
+    // an "Outro" state closes after it finished; otherwise at once (the closed callback runs before
+    // Close returns). An "Outro" the animator refuses closes it at once too. A popup that is closing
+    // ignores further calls (and plays nothing).
     void Close();
     // For a close button: marks the analytics event closed by "Close" (unless marked), then closes.
     void OnClosedPopUpPressed();

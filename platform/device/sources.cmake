@@ -16,4 +16,5 @@ list(APPEND RH_PLATFORM_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/Permissions.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SocialSdk.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SystemInfo.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SystemLanguage.cpp
 )

@@ -42,7 +42,14 @@ bool IsUrl(std::string_view text) {
     return false;
 }
 
+// Endpoints are appended to a base address, so a query or fragment in it would end up mid-URL.
+bool IsBaseAddress(std::string_view text) {
+    return IsUrl(text) && text.find_first_of("?#") == std::string_view::npos;
+}
+
 constexpr std::string_view URL_EXPECTED = "expected an address starting with http:// or https://";
+constexpr std::string_view BASE_EXPECTED =
+    "expected a base address starting with http:// or https://, without query or fragment";
 
 const Flag FLAGS[] = {
     {"--headless", "", "", "run without a window: offscreen rendering, silent audio",
@@ -89,15 +96,15 @@ const Flag FLAGS[] = {
          o.scene = v;
          return {};
      }},
-    {"--backend-live", "", "URL", "base address of the live backend", nullptr,
+    {"--backend-live", "", "URL", "base address of the live backend (scheme, host, port, path)", nullptr,
      [](LaunchOptions& o, std::string_view v) -> std::string_view {
-         if (!IsUrl(v)) return URL_EXPECTED;
+         if (!IsBaseAddress(v)) return BASE_EXPECTED;
          o.backendLive = v;
          return {};
      }},
     {"--backend-uat", "", "URL", "base address of the acceptance-test backend", nullptr,
      [](LaunchOptions& o, std::string_view v) -> std::string_view {
-         if (!IsUrl(v)) return URL_EXPECTED;
+         if (!IsBaseAddress(v)) return BASE_EXPECTED;
          o.backendUat = v;
          return {};
      }},

@@ -1,0 +1,5 @@
+list(APPEND RH_BACKEND_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/JSON.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/JsonReader.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/JsonWriter.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/NumberText.cpp)

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace BNHaptics {
+
+// The haptics module's components (HapticsManager, TriggerHapticsAnimEvent). Idempotent.
+void RegisterHapticsTypes();
+
+}  // namespace BNHaptics

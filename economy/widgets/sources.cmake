@@ -1,0 +1,4 @@
+# sources of economy/widgets
+list(APPEND RH_ECONOMY_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/CoinWidget.cpp
+)
