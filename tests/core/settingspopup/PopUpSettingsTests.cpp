@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/audio/AudioInterface.h"
+#include "core/audio/ProjectAudioInterface.h"
 #include "core/audio/AudioManager.h"
 #include "core/audio/AudioSoundList.h"
 #include "core/audio/CoreAudioTypes.h"
@@ -182,7 +182,7 @@ protected:
         umbrella.InitialiseAnalyticsUmbrella(m_analytics);
 
         auto mixer = engine::Resources::Load<engine::AudioMixer>("Audio/MainMixer");
-        auto* audioHook = boot->AddComponent<BNAudio::AudioInterface>();
+        auto* audioHook = boot->AddComponent<BNAudio::ProjectAudioInterface>();
         audioHook->Set(mixer, mixer->FindSnapshot("All"), mixer->FindSnapshot("None"),
                        mixer->FindSnapshot("MusicOnly"), mixer->FindSnapshot("SFXOnly"),
                        std::make_shared<BNAudio::AudioSoundList>());
