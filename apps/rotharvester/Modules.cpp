@@ -1,13 +1,32 @@
 #include "apps/rotharvester/Modules.h"
 
+#include <memory>
+#include <string>
+
+#include "apps/rotharvester/AutoDriver.h"
+#include "apps/rotharvester/PlayStartStandIn.h"
 #include "apps/rotharvester/sample/SampleComponents.h"
+#include "backend/config/BackendTypes.h"
+#include "backend/config/ServerConfig.h"
+#include "core/audio/AudioManager.h"
+#include "core/audio/CoreAudioTypes.h"
+#include "core/audio/ToggleEvents.h"
 #include "core/boot/CoreTypes.h"
 #include "core/brenlo/BrenloTypes.h"
+#include "core/device/DeviceSettingsManager.h"
+#include "core/device/DeviceTypes.h"
+#include "core/haptics/HapticsManager.h"
+#include "core/haptics/HapticsTypes.h"
+#include "core/network/NetworkSettingsManager.h"
 #include "core/progress/LevelProgressEvents.h"
+#include "core/settingspopup/SettingsPopupTypes.h"
 #include "core/ui/CoreUI.h"
 #include "core/ui/CoreUITypes.h"
+#include "core/usestats/UseStatsManager.h"
+#include "economy/EconomyTypes.h"
 #include "framework/FrameworkTypes.h"
 #include "framework/extensions/ExtensionsTypes.h"
+#include "game/GameTypes.h"
 #include "platform/anim/AnimTypes.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/AudioTypes.h"
@@ -22,7 +41,40 @@
 #include "platform/ui/UiTypes.h"
 #include "platform/vcam/VcamTypes.h"
 #include "settings/analytics/GameLevelProgressSchema.h"
+#include "settings/analytics/PlayerInteractionSchema.h"
+#include "settings/analytics/RewardAdOfferedCount.h"
 #include "settings/popups/PlayerPopupAnalytics.h"
+
+namespace {
+
+// The events of modules above the core, which the core builds through small makers.
+void InstallAnalyticsMakers(engine::World& world) {
+    // Popups report "player_popup" events.
+    BNAnalytics::InstallPopupAnalytics(world);
+    // Progress reports level events.
+    world.Service<BNGameCore::LevelProgressEvents>().SetMaker([](int32_t level, int32_t stage, auto state) {
+        return std::make_shared<BNAnalytics::GameLevelProgressSchema>(
+            level, stage, static_cast<BNAnalytics::GameLevelProgressSchema::ProgressState>(state));
+    });
+    // Sound, music and haptics switches report "player_interaction" events.
+    world.Service<BNCore::ToggleEvents>().SetMaker([](const std::string& context, int32_t value) {
+        return std::make_shared<BNAnalytics::PlayerInteractionSchema>(
+            context, BNAnalytics::PlayerInteractionSchema::InteractionAction::TOGGLED, value);
+    });
+    BNAnalytics::InstallRewardAdOfferedCount(world);
+}
+
+// The services the boot makes through its factories.
+void RegisterBootServices(engine::World& world) {
+    BNCore::CoreUI::RegisterWithBoot(world);
+    BNCore::UseStatsManager::RegisterWithBoot(world);
+    BNCore::DeviceSettingsManager::RegisterWithBoot(world);
+    BNCore::NetworkSettingsManager::RegisterWithBoot(world);
+    BNAudio::AudioManager::RegisterWithBoot(world);
+    BNHaptics::HapticsManager::RegisterWithBoot(world);
+}
+
+}  // namespace
 
 void RegisterModules() {
     engine::RegisterAnimTypes();
@@ -35,22 +87,26 @@ void RegisterModules() {
     BNCore::RegisterCoreTypes();
     BNCore::RegisterCoreUITypes();
     BNCore::RegisterBrenloTypes();
+    BNCore::RegisterDeviceTypes();
+    BNAudio::RegisterCoreAudioTypes();
+    BNHaptics::RegisterHapticsTypes();
+    BNUserInterface::RegisterSettingsPopupTypes();
     BNGameplay::RegisterFrameworkTypes();
     BNGameplay::RegisterExtensionsTypes();
+    BNServer::RegisterBackendTypes();
+    RegisterEconomyTypes();
+    RegisterGameTypes();
     RegisterSampleComponents();
 }
 
 void StartModules(engine::World& world, const engine::LaunchOptions& options) {
     world.Service<engine::InputSystem>();
-    // The boot's core UI step makes its CoreUI through the world's boot factories.
-    BNCore::CoreUI::RegisterWithBoot(world);
-    // Popups report "player_popup" events through the analytics module, which sits above core.
-    BNAnalytics::InstallPopupAnalytics(world);
-    // Progress reports level events of the analytics module, which sits above core.
-    world.Service<BNGameCore::LevelProgressEvents>().SetMaker([](int32_t level, int32_t stage, auto state) {
-        return std::make_shared<BNAnalytics::GameLevelProgressSchema>(
-            level, stage, static_cast<BNAnalytics::GameLevelProgressSchema::ProgressState>(state));
-    });
+    world.Service<PlayStartStandIn>();
+    if (options.autoplay) world.Service<AutoDriver>();
+    RegisterBootServices(world);
+    InstallAnalyticsMakers(world);
+    // A bad backend address on the command line is an error the runner reports (exit status 2).
+    world.Service<BNServer::ServerConfig>().ApplyLaunchOptions(options);
     auto& requests = world.Service<engine::WebRequests>();
     if (!options.backendCa.empty()) requests.SetCaFile(options.backendCa);
     // A headless run records the pages it would open instead of starting a browser.

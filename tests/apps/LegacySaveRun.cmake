@@ -1,6 +1,6 @@
 # Two real runs over a preferences file seeded with legacy plain entries: the first moves the
 # legacy progress into its bucket (in the bucket's envelope) and writes it when it quits; the second
-# reads it back and changes nothing.
+# reads it back and leaves that bucket as it was (the play's own saves change from run to run).
 file(REMOVE_RECURSE ${DATA})
 file(MAKE_DIRECTORY ${DATA})
 file(COPY_FILE ${FIXTURE} ${DATA}/prefs.json)
@@ -16,9 +16,13 @@ foreach(run 1 2)
     if(bucket EQUAL -1 OR NOT legacy EQUAL -1)
         message(FATAL_ERROR "run ${run}: the legacy progress was not moved into its bucket:\n${prefs}")
     endif()
+    string(REGEX MATCH "\"BUCKET_GAME_CORE\": {[^}]*}" core "${prefs}")
+    if(core STREQUAL "")
+        message(FATAL_ERROR "run ${run}: no progress bucket to compare:\n${prefs}")
+    endif()
     if(run EQUAL 1)
-        set(first "${prefs}")
-    elseif(NOT prefs STREQUAL first)
-        message(FATAL_ERROR "the second run changed the saves:\n${first}\n---\n${prefs}")
+        set(first "${core}")
+    elseif(NOT core STREQUAL first)
+        message(FATAL_ERROR "the second run changed the progress bucket:\n${first}\n---\n${core}")
     endif()
 endforeach()

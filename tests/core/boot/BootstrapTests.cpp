@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "apps/rotharvester/sample/SampleComponents.h"
+#include "core/audio/CoreAudioTypes.h"
 #include "core/boot/BootFactories.h"
 #include "core/boot/BootState.h"
 #include "core/boot/Bootstrap.h"
@@ -15,6 +16,7 @@
 #include "core/events/CoreEvents.h"
 #include "core/facade/Umbrella.h"
 #include "core/save/SaveDataManager.h"
+#include "platform/audio/AudioTypes.h"
 #include "platform/device/Permissions.h"
 #include "platform/engine/ResourceCache.h"
 #include "platform/engine/SceneSystem.h"
@@ -58,6 +60,9 @@ class BootstrapTest : public TestWorld {
 protected:
     BootstrapTest() {
         BNCore::RegisterCoreTypes();
+        // The shipped boot object carries the audio hook with its mixer.
+        engine::RegisterAudioTypes();
+        BNAudio::RegisterCoreAudioTypes();
         RegisterSampleComponents();
         engine::TypeRegistry::Register<WakeProbe>();
         engine::TypeRegistry::Register<ProbeSplash>();
@@ -112,28 +117,29 @@ TEST_F(BootstrapTest, SampleSceneBuildsTheServicesInTheFixedOrder) {
                                             "InitSceneExecutionOrder"};
     EXPECT_EQ(State().Trace(), steps);
     // The sample scene sets no input hook, so no input controller is made.
-    const std::vector<std::string> services = {"debugger.Initialise",
-                                               "useStats.Initialise(hook)",
-                                               "device.Create",
-                                               "coreUI.Initialise(none)",
-                                               "network.Initialise(none)",
-                                               "idfa.Initialise(hook)",
-                                               "webResources.Initialise",
-                                               "localPush.Create",
-                                               "idfa.SetExistingTrackingEnabled",
-                                               "loadManager.Initialise(none)(none)",
-                                               "progress.Create",
-                                               "abTests.Initialise(none)",
-                                               "server.Initialise(none)",
-                                               "server.TryInitialiseForceABSystem",
-                                               "player.Initialise(hook)(hook)(hook)",
-                                               "gameSettings.Initialise(none)",
-                                               "analytics.Initialise",
-                                               "gdpr.Initialise(none)(hook)",
-                                               "attribution.Initialise",
-                                               "localPush.Initialise",
-                                               "audio.Initialise(none)",
-                                               "haptics.Initialise"};
+    const std::vector<std::string> services = {
+        "debugger.Initialise",
+        "useStats.Initialise(hook)",
+        "device.Create",
+        "coreUI.Initialise(none)",
+        "network.Initialise(none)",
+        "idfa.Initialise(hook)",
+        "webResources.Initialise",
+        "localPush.Create",
+        "idfa.SetExistingTrackingEnabled",
+        "loadManager.Initialise(none)(none)",
+        "progress.Create",
+        "abTests.Initialise(none)",
+        "server.Initialise(none)",
+        "server.TryInitialiseForceABSystem",
+        "player.Initialise(hook)(hook)(hook)",
+        "gameSettings.Initialise(none)",
+        "analytics.Initialise",
+        "gdpr.Initialise(none)(hook)",
+        "attribution.Initialise",
+        "localPush.Initialise",
+        "audio.Initialise(hook)",  // the shipped boot object carries the audio hook
+        "haptics.Initialise"};
     EXPECT_EQ(Journal(), services);
 
     BNCore::Umbrella& umbrella = BNCore::Umbrella::Instance();

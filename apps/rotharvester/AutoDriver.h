@@ -1,0 +1,31 @@
+#pragma once
+#include "platform/engine/FrameSystem.h"
+#include "platform/engine/WorldService.h"
+
+namespace engine {
+class World;
+}
+
+// The scripted driver of --autoplay: holds a finger on the screen and pushes the joystick toward the
+// nearest standing zombie, through the same pointer path a player's finger takes.
+class AutoDriver : public engine::WorldService, public engine::FrameSystem {
+public:
+    // Before the input system samples (order 100), so the finger moves in this frame.
+    static constexpr int ORDER = 50;
+    static constexpr int RETARGET_FRAMES = 15;
+
+    explicit AutoDriver(engine::World& world);
+    ~AutoDriver() override;
+
+    void SampleInput() override;
+
+private:
+    void Release();
+
+    engine::World& m_world;
+    bool m_pressed = false;
+    int m_framesToRetarget = 0;
+    float m_targetX = 0.0f;
+    float m_targetY = 0.0f;
+    bool m_hasTarget = false;
+};

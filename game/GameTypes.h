@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers every authored type of the game module (once per process).
+void RegisterGameTypes();

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the car's components and its weapons.
+void RegisterCarTypes();

@@ -1,0 +1,8 @@
+#pragma once
+
+// The level and stage the player is at, from the progress manager behind the facade; 0 and 0 while
+// the facade has no game-core services (a test world without a boot).
+namespace CurrentProgress {
+int Level();
+int Stage();
+}  // namespace CurrentProgress

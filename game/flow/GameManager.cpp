@@ -1,0 +1,80 @@
+#include "game/flow/GameManager.h"
+
+#include "core/facade/Umbrella.h"
+#include "core/ui/ScreenManager.h"
+#include "economy/upgrades/UpgradeData.h"
+#include "economy/upgrades/UpgradeManager.h"
+#include "game/events/GameplayEvents.h"
+#include "game/flow/LevelManager.h"
+#include "game/flow/UpgradeKeys.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/TypeInfo.h"
+#include "platform/tween/Tweens.h"
+
+namespace {
+constexpr int RESERVED_TWEENS = 500;
+constexpr int RESERVED_SEQUENCES = 250;
+}  // namespace
+
+void GameManager::Reflect(engine::TypeInfo<GameManager>& t) {
+    t.Field("m_canvas", &GameManager::m_canvas)
+        .Field("m_carPowerUpgradeData", &GameManager::m_carPowerUpgradeData)
+        .Field("m_carSpeedUpgradeData", &GameManager::m_carSpeedUpgradeData)
+        .Field("m_carCapacityUpgradeData", &GameManager::m_carCapacityUpgradeData)
+        .Field("m_bladesDamageUpgradeData", &GameManager::m_bladesDamageUpgradeData)
+        .Field("m_bladesRangeUpgradeData", &GameManager::m_bladesRangeUpgradeData)
+        .Field("m_gunDamageUpgradeData", &GameManager::m_gunDamageUpgradeData)
+        .Field("m_gunCDUpgradeData", &GameManager::m_gunCDUpgradeData)
+        .Field("m_bombDamageUpgradeData", &GameManager::m_bombDamageUpgradeData)
+        .Field("m_bombCDUpgradeData", &GameManager::m_bombCDUpgradeData)
+        .Method("StartGame", &GameManager::StartGame);
+}
+
+std::string GameManager::GetUpgradeID(GameEnums::UpgradeType type) {
+    return UpgradeKeys::ForType(type);
+}
+
+void GameManager::Init() {
+    if (m_canvas) {
+        BNUserInterface::ScreenManager::Instance()->SetRootCanvas(m_canvas.Get());
+    } else {
+        engine::Log::Warning("GameManager: no root canvas is set; the screens have nowhere to show");
+    }
+    RegisterUpgrades();
+    engine::Tweens::SetCapacity(RESERVED_TWEENS, RESERVED_SEQUENCES);
+}
+
+void GameManager::RegisterUpgrades() {
+    const std::shared_ptr<UpgradeData>* records[UpgradeKeys::COUNT] = {
+        &m_carPowerUpgradeData,     &m_carSpeedUpgradeData,    &m_carCapacityUpgradeData,
+        &m_bladesDamageUpgradeData, &m_bladesRangeUpgradeData, &m_gunDamageUpgradeData,
+        &m_gunCDUpgradeData,        &m_bombDamageUpgradeData,  &m_bombCDUpgradeData,
+    };
+    UpgradeManager* upgrades = UpgradeManager::Instance();
+    if (!upgrades) return;
+    for (int i = 0; i < UpgradeKeys::COUNT; ++i) {
+        const std::string key = UpgradeKeys::ALL[i];
+        if (!*records[i]) {
+            // Without its curve record an upgrade has no cost or value to give.
+            engine::Log::Error("GameManager: no upgrade data for '" + key + "'; it is not registered");
+            continue;
+        }
+        upgrades->Register(key, *records[i], 0);
+    }
+}
+
+void GameManager::Start() {
+    // Without a level manager nothing is loaded and play cannot start.
+    if (!LevelManager::Exist()) return;
+    LevelManager::Instance()->LoadCurrentStage([] { GameplayEvents::SendLevelGeneratedEvent(); });
+}
+
+void GameManager::StartGame() {
+    if (BNCore::GameCoreAccess* gameCore = BNCore::Umbrella::Instance().GameCore()) {
+        BNCore::ProgressManagerAccess& progress = gameCore->ProgressManager();
+        engine::Log::Info("GameManager: play starts at level " + std::to_string(progress.GetCurrentLevel()) +
+                          ", stage " + std::to_string(progress.GetCurrentStage()));
+        progress.StartStage(-1);
+    }
+    GameplayEvents::SendGameStartedEvent();
+}

@@ -1,0 +1,186 @@
+// The game as the runner starts it, headless and in process, on the shipped content: the boot opens
+// the main scene, the first stage loads and play starts; kills, saves and a restart over the same
+// preferences file behave as a player would see them.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "apps/rotharvester/Modules.h"
+#include "core/brenlo/Brenlo.h"
+#include "game/events/GameplayEvents.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/LevelController.h"
+#include "game/zombies/Zombie.h"
+#include "game/zombies/ZombieArea.h"
+#include "platform/engine/Event.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/ResourceCache.h"
+#include "platform/engine/SceneSystem.h"
+#include "platform/engine/WallClock.h"
+#include "platform/engine/World.h"
+#include "platform/host/CommandLine.h"
+#include "platform/host/Frame.h"
+#include "platform/math/Random.h"
+#include "platform/storage/DataPaths.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "platform/storage/PreferencesStore.h"
+
+namespace {
+
+constexpr double FRAME = 1.0 / 60.0;
+constexpr const char* KILLS_KEY = "tolat_heads_collected";
+
+class PlayRunTest : public ::testing::Test {
+protected:
+    PlayRunTest() {
+        char pattern[] = "/tmp/rh-play-XXXXXX";
+        const char* made = mkdtemp(pattern);
+        if (!made) throw std::runtime_error("cannot make a temporary folder");
+        m_dataDir = made;
+        m_previousSink = engine::Log::SetSink([this](engine::LogLevel level, std::string_view text) {
+            if (level != engine::LogLevel::Info) m_problems.emplace_back(text);
+            m_log.emplace_back(text);
+        });
+        engine::DataPaths::SetOverride(m_dataDir);
+        RegisterModules();
+    }
+    ~PlayRunTest() override {
+        EndRun();
+        engine::DataPaths::ResetOverride();
+        engine::EventRegistry::ResetAll();
+        engine::Log::SetSink(m_previousSink);
+        std::error_code ignored;
+        std::filesystem::remove_all(m_dataDir, ignored);
+    }
+
+    // A fresh process: the store read from its file, a new world, the boot scene, then frames until
+    // play has started and the stage's crowd stands.
+    void StartRun() {
+        engine::EventRegistry::ResetAll();
+        engine::WallClock::Reset();
+        m_prefs = std::make_unique<engine::PreferencesStore>(m_dataDir + "/prefs.json");
+        engine::PlayerPrefs::Bind(m_prefs.get());
+        m_world = std::make_unique<engine::World>();
+        const char* assets = std::getenv("RH_ASSETS");
+        m_world->Resources().SetRoot(assets && *assets ? assets : "assets");
+        engine::Random::InitState(7);
+        engine::LaunchOptions options;
+        options.headless = true;
+        StartModules(*m_world, options);
+        m_started = 0;
+        m_gameStarted = GameplayEvents::GameStarted.Subscribe([this] { ++m_started; });
+        ASSERT_TRUE(m_world->Scenes().LoadScene("Boot", engine::LoadSceneMode::Single));
+        for (int frame = 0; frame < 120 && m_started == 0; ++frame) Step(1);
+        ASSERT_EQ(m_started, 1) << Problems();
+        Step(2);  // the stage activates; its crowd spawns when the area controller starts
+    }
+    // The end of the process: quit fan-out (the saves), the store flushed to its file.
+    void EndRun() {
+        if (!m_world) return;
+        engine::EndRun(*m_world);
+        ASSERT_TRUE(m_prefs->Save());
+        m_gameStarted = {};
+        m_world.reset();
+        engine::PlayerPrefs::Bind(nullptr);
+        m_prefs.reset();
+    }
+    void Step(int frames) {
+        for (int i = 0; i < frames; ++i) engine::RunFrame(*m_world, FRAME);
+    }
+
+    ZombieArea* Area() { return m_world->FindObjectOfType<ZombieArea>(); }
+    LevelController* Controller() { return m_world->FindObjectOfType<LevelController>(); }
+    // The living zombies of the area, type by type.
+    std::vector<Zombie*> Living() {
+        std::vector<Zombie*> out;
+        for (const ZombieArea::ZombieCollection& collection : Area()->GetZombieCollections()) {
+            for (const engine::Ref<Zombie>& zombie : collection.m_zombies) {
+                if (zombie && !zombie->IsDead()) out.push_back(zombie.Get());
+            }
+        }
+        return out;
+    }
+    // Kills `count` zombies once their first hit interval is over.
+    void Kill(int count) {
+        Step(60);
+        std::vector<Zombie*> living = Living();
+        ASSERT_GE(static_cast<int>(living.size()), count);
+        for (int i = 0; i < count; ++i) living[static_cast<size_t>(i) * 7 % living.size()]->Hit(1.0e6f);
+    }
+    bool Logged(const std::string& fragment) const {
+        for (const std::string& line : m_log) {
+            if (line.find(fragment) != std::string::npos) return true;
+        }
+        return false;
+    }
+    std::string Problems() const {
+        std::string out;
+        for (const std::string& line : m_problems) out += line + "\n";
+        return out;
+    }
+
+    std::unique_ptr<engine::World> m_world;
+    std::vector<std::string> m_log;
+    std::vector<std::string> m_problems;
+
+private:
+    std::string m_dataDir;
+    engine::Log::Sink m_previousSink;
+    std::unique_ptr<engine::PreferencesStore> m_prefs;
+    engine::Subscription m_gameStarted;
+    int m_started = 0;
+};
+
+TEST_F(PlayRunTest, TheBootOpensTheMainSceneLoadsTheFirstStageAndStartsPlay) {
+    StartRun();
+    EXPECT_EQ(m_world->Scenes().GetActiveScene().GetName(), "MainScene");
+    EXPECT_TRUE(m_world->Scenes().GetSceneByName("Stage1").IsValid());
+    ASSERT_NE(Controller(), nullptr);
+    EXPECT_TRUE(Controller()->IsGameStarted());
+    EXPECT_GT(Controller()->GetKillTarget(), 0);
+    ASSERT_NE(Area(), nullptr);
+    EXPECT_TRUE(Area()->IsAreaActive());
+    EXPECT_GT(Living().size(), 50u);
+    EXPECT_TRUE(Logged("GameManager: play starts at level 0, stage 0"));
+    GameManager* game = GameManager::Instance();
+    EXPECT_NE(game->GetParticlePoolController(), nullptr);
+    EXPECT_NE(game->GetBulletPoolController(), nullptr);
+    EXPECT_NE(game->GetBombPoolController(), nullptr);
+    EXPECT_TRUE(m_problems.empty()) << Problems();
+}
+
+TEST_F(PlayRunTest, KillsThenAnAutoSaveThenARestartKeepExactlyTheSurvivorsAndTheKillCount) {
+    StartRun();
+    const size_t spawned = Living().size();
+    Kill(5);
+    EXPECT_EQ(Living().size(), spawned - 5);
+    EXPECT_EQ(Controller()->GetKillCount(), 5);
+    EXPECT_EQ(Brenlo::GetInt(KILLS_KEY, -1, "0"), -1);
+    Step(11 * 60);  // past the 10 s auto-save, which stores the count and the crowd
+    EXPECT_EQ(Brenlo::GetInt(KILLS_KEY, -1, "0"), 5);
+    EXPECT_NE(Brenlo::GetString(ZombieArea::SAVE_KEY, "", ZombieArea::SaveSubKey(0)), "");
+    EndRun();
+
+    StartRun();
+    EXPECT_TRUE(Logged("Deleting "));  // the saved crowd is rebuilt, not spawned anew
+    EXPECT_EQ(Living().size(), spawned - 5);
+    EXPECT_EQ(Controller()->GetKillCount(), 5);
+}
+
+TEST_F(PlayRunTest, KillsJustBeforeQuittingAreKeptToo) {
+    StartRun();
+    const size_t spawned = Living().size();
+    Kill(3);
+    EndRun();  // no auto-save came in between
+
+    StartRun();
+    EXPECT_EQ(Living().size(), spawned - 3);
+    EXPECT_EQ(Controller()->GetKillCount(), 3);
+    EXPECT_TRUE(m_problems.empty()) << Problems();
+}
+
+}  // namespace
