@@ -8,6 +8,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelController.h"
 #include "game/flow/LevelManager.h"
+#include "game/heads/HeadsTypes.h"
 #include "game/zombies/CrowdTypes.h"
 #include "platform/engine/TypeRegistry.h"
 
@@ -27,6 +28,7 @@ void RegisterGameTypes() {
     RegisterFlowTypes();
     RegisterCameraTypes();
     RegisterCarTypes();
+    RegisterHeadsAndStationsTypes();
     // The bank sits below the game and learns of game starts through the game's hub.
     BankGameplayHook::SetGameStartedEvent(&GameplayEvents::GameStarted);
 }

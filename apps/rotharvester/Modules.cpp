@@ -4,10 +4,12 @@
 #include <string>
 
 #include "apps/rotharvester/AutoDriver.h"
+#include "apps/rotharvester/BackendWiring.h"
 #include "apps/rotharvester/PlayStartStandIn.h"
 #include "apps/rotharvester/sample/SampleComponents.h"
 #include "backend/config/BackendTypes.h"
 #include "backend/config/ServerConfig.h"
+#include "backend/player/BackendBoot.h"
 #include "core/audio/AudioManager.h"
 #include "core/audio/CoreAudioTypes.h"
 #include "core/audio/ToggleEvents.h"
@@ -20,13 +22,17 @@
 #include "core/network/NetworkSettingsManager.h"
 #include "core/progress/LevelProgressEvents.h"
 #include "core/settingspopup/SettingsPopupTypes.h"
+#include "core/splash/SplashTypes.h"
 #include "core/ui/CoreUI.h"
 #include "core/ui/CoreUITypes.h"
 #include "core/usestats/UseStatsManager.h"
 #include "economy/EconomyTypes.h"
+#include "economy/customisation/CustomisationTypes.h"
 #include "framework/FrameworkTypes.h"
 #include "framework/extensions/ExtensionsTypes.h"
+#include "framework/outline/OutlineTypes.h"
 #include "game/GameTypes.h"
+#include "game/shop/ShopTypes.h"
 #include "platform/anim/AnimTypes.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/AudioTypes.h"
@@ -40,10 +46,15 @@
 #include "platform/spline/SplineTypes.h"
 #include "platform/ui/UiTypes.h"
 #include "platform/vcam/VcamTypes.h"
+#include "settings/analytics/AnalyticsTypes.h"
 #include "settings/analytics/GameLevelProgressSchema.h"
 #include "settings/analytics/PlayerInteractionSchema.h"
-#include "settings/analytics/RewardAdOfferedCount.h"
+#include "settings/attribution/AttributionTypes.h"
+#include "settings/gdpr/GDPRTypes.h"
+#include "settings/idfa/BNIDFAManager.h"
+#include "settings/inert/InertTypes.h"
 #include "settings/popups/PlayerPopupAnalytics.h"
+#include "settings/remote/RemoteSettingsTypes.h"
 
 namespace {
 
@@ -61,7 +72,6 @@ void InstallAnalyticsMakers(engine::World& world) {
         return std::make_shared<BNAnalytics::PlayerInteractionSchema>(
             context, BNAnalytics::PlayerInteractionSchema::InteractionAction::TOGGLED, value);
     });
-    BNAnalytics::InstallRewardAdOfferedCount(world);
 }
 
 // The services the boot makes through its factories.
@@ -70,8 +80,15 @@ void RegisterBootServices(engine::World& world) {
     BNCore::UseStatsManager::RegisterWithBoot(world);
     BNCore::DeviceSettingsManager::RegisterWithBoot(world);
     BNCore::NetworkSettingsManager::RegisterWithBoot(world);
+    BNCore::RegisterSplashWithBoot(world);
+    BNCore::BNIDFAManager::RegisterWithBoot(world);
+    BNServer::RegisterWithBoot(world);
+    BNGameSettings::RegisterWithBoot(world);
     BNAudio::AudioManager::RegisterWithBoot(world);
     BNHaptics::HapticsManager::RegisterWithBoot(world);
+    BNAnalytics::RegisterWithBoot(world);
+    BNGDPR::RegisterWithBoot(world);
+    BNAttribution::RegisterWithBoot(world);
 }
 
 }  // namespace
@@ -93,9 +110,18 @@ void RegisterModules() {
     BNUserInterface::RegisterSettingsPopupTypes();
     BNGameplay::RegisterFrameworkTypes();
     BNGameplay::RegisterExtensionsTypes();
+    BNGameplay::RegisterOutlineTypes();
     BNServer::RegisterBackendTypes();
+    BNServer::RegisterBackendClientTypes();
+    BNCore::RegisterSplashTypes();
+    BNGameSettings::RegisterRemoteSettingsTypes();
+    BNGDPR::RegisterGDPRTypes();
+    BNAttribution::RegisterAttributionTypes();
+    BNAds::RegisterInertTypes();
     RegisterEconomyTypes();
+    RegisterCustomisationTypes();
     RegisterGameTypes();
+    RegisterShopAndGuidesTypes();
     RegisterSampleComponents();
 }
 
@@ -105,6 +131,7 @@ void StartModules(engine::World& world, const engine::LaunchOptions& options) {
     if (options.autoplay) world.Service<AutoDriver>();
     RegisterBootServices(world);
     InstallAnalyticsMakers(world);
+    InstallBackendHooks(world);
     // A bad backend address on the command line is an error the runner reports (exit status 2).
     world.Service<BNServer::ServerConfig>().ApplyLaunchOptions(options);
     auto& requests = world.Service<engine::WebRequests>();

@@ -247,10 +247,12 @@ void Bootstrap::InitServer() {
         return;
     }
     m_playerHandler = Make<IPlayerHandler>(world);
+    // The accessor exists before the handler starts: an answer the client gives at once (a cached
+    // player while requests are frozen) may already queue an update through it.
+    Umbrella::Instance().InitialiseServerUmbrella(m_server, m_clientABTestSystem, m_playerHandler);
     if (m_playerHandler)
         m_playerHandler->Initialise(m_server.Get(), m_deviceSettingsManager.Get(),
                                     m_clientABTestSystem.Get());
-    Umbrella::Instance().InitialiseServerUmbrella(m_server, m_clientABTestSystem, m_playerHandler);
 }
 
 void Bootstrap::InitGameSettings() {

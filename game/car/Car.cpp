@@ -10,13 +10,18 @@
 #include "game/car/InputController.h"
 #include "game/car/ZombieDetector.h"
 #include "game/data/ConfigParams.h"
+#include "game/data/GameTagsLayers.h"
 #include "game/events/GameplayEvents.h"
 #include "game/flow/GameManager.h"
+#include "game/heads/EnemyCurrencyVisual.h"
 #include "game/pools/ParticlePoolBase.h"
 #include "game/pools/ParticlePoolController.h"
+#include "game/shop/ShopStation.h"
+#include "game/trunk/CarTrunk.h"
 #include "game/weapons/WeaponManager.h"
 #include "game/zombies/ZombieAreaController.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Layers.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/TypeInfo.h"
 #include "platform/math/Mathf.h"
@@ -42,6 +47,7 @@ engine::Vector3 Flat(engine::Vector3 v) {
 
 void Car::Reflect(engine::TypeInfo<Car>& t) {
     t.Field("m_model", &Car::m_model)
+        .Field("m_carTrunk", &Car::m_carTrunk)
         .Field("m_wheels", &Car::m_wheels)
         .Field("m_frontWheelAxles", &Car::m_frontWheelAxles)
         .Field("m_zombieDetector", &Car::m_zombieDetector)
@@ -211,6 +217,19 @@ void Car::UpdateMaxVelocity() {
 
 void Car::SetVelocity(engine::Vector3 velocity) {
     if (engine::Rigidbody2D* body = m_rigidbody.Get()) body->SetVelocity({velocity.x, velocity.y});
+}
+
+void Car::OnTriggerEnter2D(engine::Collider2D* other) {
+    // Only the stations and heads lying on the "World" layer count.
+    if (!other) return;
+    engine::GameObject* object = other->GetGameObject();
+    if (object->GetLayer() != engine::Layers::NameToLayer(GameTagsLayers::LAYER_WORLD)) return;
+    if (object->CompareTag(GameTagsLayers::TAG_SHOP_STATION) && object->GetComponent<ShopStation>())
+        m_stateMachine.SetState(States::SHOP);
+    if (object->CompareTag(GameTagsLayers::TAG_CURRENCY)) {
+        auto* head = object->GetComponent<EnemyCurrencyVisual>();
+        if (CarTrunk* trunk = m_carTrunk.Get(); head && trunk) trunk->TryStoreElement(head);
+    }
 }
 
 void Car::ShowUpgradeEffect() {

@@ -7,6 +7,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/math/Vector3.h"
 
+class CarTrunk;
 class InputController;
 class ZombieAreaController;
 class ZombieDetector;
@@ -36,6 +37,7 @@ public:
     // Asked by the shop station when the car drives in.
     void EnterShop();
 
+    CarTrunk* GetCarTrunk() const { return m_carTrunk.Get(); }
     engine::Transform* GetModel() const { return m_model.Get(); }
     States GetState() const { return static_cast<States>(m_stateMachine.GetState()); }
     float GetMaxVelocity() const { return m_maxVelocity; }
@@ -47,6 +49,7 @@ protected:
     void Start() override;
     void Update() override;
     void FixedUpdate() override;
+    void OnTriggerEnter2D(engine::Collider2D* other) override;
 
 private:
     void RegisterStates();
@@ -68,6 +71,7 @@ private:
     engine::Ref<InputController> m_inputController;
     engine::Ref<engine::Rigidbody2D> m_rigidbody;
     engine::Ref<engine::Transform> m_model;
+    engine::Ref<CarTrunk> m_carTrunk;
     std::vector<engine::Ref<engine::Transform>> m_wheels;
     std::vector<engine::Ref<engine::Transform>> m_frontWheelAxles;
     engine::Ref<ZombieDetector> m_zombieDetector;

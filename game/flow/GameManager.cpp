@@ -4,9 +4,14 @@
 #include "core/ui/ScreenManager.h"
 #include "economy/upgrades/UpgradeData.h"
 #include "economy/upgrades/UpgradeManager.h"
+#include "game/car/Car.h"
+#include "game/data/ConfigParams.h"
 #include "game/events/GameplayEvents.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/UpgradeKeys.h"
+#include "game/shop/ShopInitialUnlocks.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Instantiate.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/TypeInfo.h"
 #include "platform/tween/Tweens.h"
@@ -27,6 +32,7 @@ void GameManager::Reflect(engine::TypeInfo<GameManager>& t) {
         .Field("m_gunCDUpgradeData", &GameManager::m_gunCDUpgradeData)
         .Field("m_bombDamageUpgradeData", &GameManager::m_bombDamageUpgradeData)
         .Field("m_bombCDUpgradeData", &GameManager::m_bombCDUpgradeData)
+        .Field("m_carTemplate", &GameManager::m_carTemplate)
         .Method("StartGame", &GameManager::StartGame);
 }
 
@@ -41,6 +47,8 @@ void GameManager::Init() {
         engine::Log::Warning("GameManager: no root canvas is set; the screens have nowhere to show");
     }
     RegisterUpgrades();
+    ShopInitialUnlocks::Apply();
+    CreateCar();
     engine::Tweens::SetCapacity(RESERVED_TWEENS, RESERVED_SEQUENCES);
 }
 
@@ -61,6 +69,23 @@ void GameManager::RegisterUpgrades() {
         }
         upgrades->Register(key, *records[i], 0);
     }
+}
+
+void GameManager::CreateCar() {
+    const Car* carTemplate = m_carTemplate.Get();
+    if (!carTemplate) {
+        engine::Log::Warning("GameManager: no car template is set; there is nothing to drive");
+        return;
+    }
+    const std::shared_ptr<ConfigParams> config = ConfigParams::Instance();
+    const engine::Vector3 spawnPoint = config ? config->carConfigParams.spawnPoint : engine::Vector3::zero;
+    engine::GameObject* car = engine::Instantiate(carTemplate->GetGameObject(), spawnPoint,
+                                                  carTemplate->GetTransform()->GetRotation());
+    m_car = car ? car->GetComponent<Car>() : nullptr;
+}
+
+Car* GameManager::GetCar() const {
+    return m_car.Get();
 }
 
 void GameManager::Start() {

@@ -17,6 +17,7 @@ class ParticlePoolController;
 class BulletPoolController;
 class BombPoolController;
 class EnemyCurrencyVisualPoolController;
+class Car;
 class CashUIPoolController;
 class CollectableSaveController;
 
@@ -39,6 +40,8 @@ public:
     void StartGame();
 
     engine::Canvas* GetCanvas() const { return m_canvas.Get(); }
+    // The car made at set-up; none without a car template.
+    Car* GetCar() const;
 
     // Registry slots.
     ParticlePoolController* GetParticlePoolController() const { return m_particlePoolController.Get(); }
@@ -70,6 +73,7 @@ protected:
 
 private:
     void RegisterUpgrades();
+    void CreateCar();
 
     engine::Ref<engine::Canvas> m_canvas;
     std::shared_ptr<UpgradeData> m_carPowerUpgradeData;
@@ -81,6 +85,8 @@ private:
     std::shared_ptr<UpgradeData> m_gunCDUpgradeData;
     std::shared_ptr<UpgradeData> m_bombDamageUpgradeData;
     std::shared_ptr<UpgradeData> m_bombCDUpgradeData;
+    engine::Ref<Car> m_carTemplate;
+    engine::Ref<Car> m_car;
 
     engine::Ref<ParticlePoolController> m_particlePoolController;
     engine::Ref<BulletPoolController> m_bulletPoolController;

@@ -4,13 +4,22 @@ list(APPEND RH_SETTINGS_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/AdRevenueSchema.cpp
     ${CMAKE_CURRENT_LIST_DIR}/AdvertisingIDSchema.cpp
     ${CMAKE_CURRENT_LIST_DIR}/AnalyticParameterTypes.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/AnalyticProviderLocalStorage.cpp
     ${CMAKE_CURRENT_LIST_DIR}/AnalyticValue.cpp
     ${CMAKE_CURRENT_LIST_DIR}/AnalyticsEventContext.cpp
     ${CMAKE_CURRENT_LIST_DIR}/AnalyticsIdentity.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/AnalyticsManager.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/AnalyticsSession.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/AnalyticsTypes.cpp
     ${CMAKE_CURRENT_LIST_DIR}/AppsFlyerStartCalledSchema.cpp
     ${CMAKE_CURRENT_LIST_DIR}/AttributionConversionSchema.cpp
     ${CMAKE_CURRENT_LIST_DIR}/BaseSchema.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CurrencyTransactionSchema.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/CurrentGameSettings.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/DebugProvider.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/EventStreamDelivery.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ExponentialRetry.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/FirehoseProvider.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GameItemSchema.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GameLevelProgressSchema.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GameLoadedSchema.cpp
@@ -30,6 +39,7 @@ list(APPEND RH_SETTINGS_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/ProgressionSchema.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RewardAdOfferedCount.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RewardAdOfferedSchema.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ServiceAnalyticsIdentity.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SessionSchema.cpp
     ${CMAKE_CURRENT_LIST_DIR}/XpromoImpressionSchema.cpp
 )

@@ -74,7 +74,8 @@ protected:
         m_started = 0;
         m_gameStarted = GameplayEvents::GameStarted.Subscribe([this] { ++m_started; });
         ASSERT_TRUE(m_world->Scenes().LoadScene("Boot", engine::LoadSceneMode::Single));
-        for (int frame = 0; frame < 120 && m_started == 0; ++frame) Step(1);
+        for (int frame = 0; frame < 900 && m_started == 0; ++frame)
+            Step(1);  // past the splash and the settings wait
         ASSERT_EQ(m_started, 1) << Problems();
         Step(2);  // the stage activates; its crowd spawns when the area controller starts
     }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "apps/rotharvester/Modules.h"
 #include "apps/rotharvester/sample/SampleComponents.h"
 #include "core/audio/CoreAudioTypes.h"
 #include "core/boot/BootFactories.h"
@@ -81,6 +82,8 @@ protected:
 };
 
 TEST_F(BootstrapTest, SampleSceneBuildsTheServicesInTheFixedOrder) {
+    // The shipped boot object carries the hooks of every module.
+    RegisterModules();
     const char* assets = std::getenv("RH_ASSETS");
     World().Resources().SetRoot(assets && *assets ? assets : RH_SHIPPED_ASSETS);
     Probes();
@@ -116,30 +119,30 @@ TEST_F(BootstrapTest, SampleSceneBuildsTheServicesInTheFixedOrder) {
                                             "InitHaptics",
                                             "InitSceneExecutionOrder"};
     EXPECT_EQ(State().Trace(), steps);
-    // The sample scene sets no input hook, so no input controller is made.
-    const std::vector<std::string> services = {
-        "debugger.Initialise",
-        "useStats.Initialise(hook)",
-        "device.Create",
-        "coreUI.Initialise(none)",
-        "network.Initialise(none)",
-        "idfa.Initialise(hook)",
-        "webResources.Initialise",
-        "localPush.Create",
-        "idfa.SetExistingTrackingEnabled",
-        "loadManager.Initialise(none)(none)",
-        "progress.Create",
-        "abTests.Initialise(none)",
-        "server.Initialise(none)",
-        "server.TryInitialiseForceABSystem",
-        "player.Initialise(hook)(hook)(hook)",
-        "gameSettings.Initialise(none)",
-        "analytics.Initialise",
-        "gdpr.Initialise(none)(hook)",
-        "attribution.Initialise",
-        "localPush.Initialise",
-        "audio.Initialise(hook)",  // the shipped boot object carries the audio hook
-        "haptics.Initialise"};
+    // The shipped boot object hands every service its hook.
+    const std::vector<std::string> services = {"debugger.Initialise",
+                                               "useStats.Initialise(hook)",
+                                               "device.Create",
+                                               "coreUI.Initialise(hook)",
+                                               "input.Initialise(hook)",
+                                               "network.Initialise(hook)",
+                                               "idfa.Initialise(hook)",
+                                               "webResources.Initialise",
+                                               "localPush.Create",
+                                               "idfa.SetExistingTrackingEnabled",
+                                               "loadManager.Initialise(hook)(hook)",
+                                               "progress.Create",
+                                               "abTests.Initialise(hook)",
+                                               "server.Initialise(hook)",
+                                               "server.TryInitialiseForceABSystem",
+                                               "player.Initialise(hook)(hook)(hook)",
+                                               "gameSettings.Initialise(hook)",
+                                               "analytics.Initialise",
+                                               "gdpr.Initialise(hook)(hook)",
+                                               "attribution.Initialise",
+                                               "localPush.Initialise",
+                                               "audio.Initialise(hook)",
+                                               "haptics.Initialise"};
     EXPECT_EQ(Journal(), services);
 
     BNCore::Umbrella& umbrella = BNCore::Umbrella::Instance();

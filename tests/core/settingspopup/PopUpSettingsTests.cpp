@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "core/audio/ProjectAudioInterface.h"
 #include "core/audio/AudioManager.h"
 #include "core/audio/AudioSoundList.h"
 #include "core/audio/CoreAudioTypes.h"
+#include "core/audio/ProjectAudioInterface.h"
 #include "core/audio/ToggleEvents.h"
 #include "core/boot/CoreUIInterface.h"
 #include "core/brenlo/BrenloTypes.h"

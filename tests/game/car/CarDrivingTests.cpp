@@ -49,6 +49,7 @@ TEST_F(CarDrivingTest, TheStickDrivesRelativeToTheTiltedCameraAndReleasingStops)
     EXPECT_EQ(m_car->GetState(), States::MOVEMENT);
     EXPECT_NEAR(Velocity(m_car).x, 5.0f, 1e-3f);  // the speed upgrade caps the speed
     EXPECT_NEAR(Velocity(m_car).y, 0.0f, 1e-4f);
+    EXPECT_GT(m_car->GetTransform()->GetPosition().x, 1.0f);  // the body carries the car along
     // The model turns its nose (local up) toward the travel direction.
     const engine::Vector3 nose = m_car->GetModel()->GetRotation() * engine::Vector3::up;
     EXPECT_NEAR(nose.x, 1.0f, 1e-3f);

@@ -89,7 +89,7 @@ protected:
         WriteAsset("Resources/Tests/Car.prefab.json", R"({"id": 1, "name": "Car", "layer": "Player",
             "components": [
                 {"type": "Rigidbody2D", "fields": {"m_fixedRotation": true}},
-                {"type": "BoxCollider2D"},
+                {"type": "BoxCollider2D", "fields": {"m_size": [1.6, 2.4]}},
                 {"type": "VirtualJoystick"},
                 {"type": "InputController"},
                 {"type": "Car", "fields": {"m_model": {"ref": 2, "component": "Transform"},

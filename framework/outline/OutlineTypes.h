@@ -1,0 +1,8 @@
+#pragma once
+
+namespace BNGameplay {
+
+// Registers the mesh outline component. Idempotent.
+void RegisterOutlineTypes();
+
+}  // namespace BNGameplay

@@ -1,0 +1,3 @@
+#pragma once
+// The settings hub lives with the core's splash (its lowest listener).
+#include "core/splash/GameSettingsEvents.h"
