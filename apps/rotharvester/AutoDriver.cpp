@@ -1,6 +1,7 @@
 #include "apps/rotharvester/AutoDriver.h"
 
 #include <limits>
+#include <vector>
 
 #include "game/car/Car.h"
 #include "game/zombies/Zombie.h"
@@ -10,12 +11,20 @@
 #include "platform/input/InputSystem.h"
 #include "platform/input/Screen.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 
 namespace {
 
 constexpr int FINGER = 0;
+constexpr int TAP_FINGER = 1;
+// The buttons that dismiss a popup covering the play, in the order they are tried: the consent
+// popup's decline, then a popup's close button (the shop).
+constexpr const char* POPUP_DISMISS_BUTTONS[] = {"NoThanks", "CloseButton"};
 // How far the finger leaves the stick's base, as a share of the screen width: well past the dead zone.
 constexpr float STICK_REACH = 0.2f;
+// World units from the target within which the car keeps its heading.
+constexpr float DRIVE_THROUGH_DISTANCE = 3.0f;
 
 engine::Vector2 ScreenCentre() {
     return {static_cast<float>(engine::Screen::width()) * 0.5f,
@@ -38,7 +47,37 @@ void AutoDriver::Release() {
     m_pressed = false;
 }
 
+bool AutoDriver::AnswerConsent() {
+    // A popup covers the screen: the driver dismisses it with a tap, as a player would.
+    engine::ScriptedInputSource& script = m_world.Service<engine::InputSystem>().Script();
+    if (m_tapHeld) {
+        script.Release(TAP_FINGER, m_tapAt);
+        m_tapHeld = false;
+        return true;
+    }
+    const std::vector<engine::Button*> buttons = m_world.FindObjectsOfType<engine::Button>();
+    const engine::Button* chosen = nullptr;
+    for (const char* name : POPUP_DISMISS_BUTTONS) {
+        for (const engine::Button* button : buttons)
+            if (!chosen && button->GetGameObject()->GetName() == name) chosen = button;
+    }
+    for (const engine::Button* button : {chosen}) {
+        if (!button) continue;
+        const auto* rect = button->GetGameObject()->GetComponent<engine::RectTransform>();
+        if (!rect) continue;
+        engine::Vector3 corners[4];
+        rect->GetWorldCorners(corners);
+        m_tapAt = {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
+        Release();
+        script.Press(TAP_FINGER, m_tapAt);
+        m_tapHeld = true;
+        return true;
+    }
+    return false;
+}
+
 void AutoDriver::SampleInput() {
+    if (AnswerConsent()) return;
     const Car* car = m_world.FindObjectOfType<Car>();
     const engine::Camera* camera = engine::Camera::GetMain();
     const bool drivable =
@@ -69,14 +108,20 @@ void AutoDriver::SampleInput() {
         Release();
         return;
     }
-    // The stick moves the car along the camera's flattened right and forward: aim through them.
-    const engine::Vector3 toTarget = engine::Vector3(m_targetX - at.x, m_targetY - at.y, 0.0f).Normalized();
-    const engine::Vector3 right = camera->GetTransform()->GetRight();
-    const engine::Vector3 forward = camera->GetTransform()->GetForward();
-    const engine::Vector3 flatRight = engine::Vector3(right.x, right.y, 0.0f).Normalized();
-    const engine::Vector3 flatForward = engine::Vector3(forward.x, forward.y, 0.0f).Normalized();
-    const engine::Vector2 stick(engine::Vector3::Dot(toTarget, flatRight),
-                                engine::Vector3::Dot(toTarget, flatForward));
+    // Close to its target the car keeps its heading and drives through, so the blades ahead of it
+    // meet the zombie instead of the car circling on top of it.
+    const float dx = m_targetX - at.x, dy = m_targetY - at.y;
+    if (dx * dx + dy * dy > DRIVE_THROUGH_DISTANCE * DRIVE_THROUGH_DISTANCE || !m_hasStick) {
+        // The stick moves the car along the camera's flattened right and forward: aim through them.
+        const engine::Vector3 toTarget = engine::Vector3(dx, dy, 0.0f).Normalized();
+        const engine::Vector3 right = camera->GetTransform()->GetRight();
+        const engine::Vector3 forward = camera->GetTransform()->GetForward();
+        const engine::Vector3 flatRight = engine::Vector3(right.x, right.y, 0.0f).Normalized();
+        const engine::Vector3 flatForward = engine::Vector3(forward.x, forward.y, 0.0f).Normalized();
+        m_stickX = engine::Vector3::Dot(toTarget, flatRight);
+        m_stickY = engine::Vector3::Dot(toTarget, flatForward);
+        m_hasStick = true;
+    }
     engine::ScriptedInputSource& script = m_world.Service<engine::InputSystem>().Script();
     const engine::Vector2 centre = ScreenCentre();
     if (!m_pressed) {
@@ -85,5 +130,5 @@ void AutoDriver::SampleInput() {
         return;
     }
     const float reach = STICK_REACH * static_cast<float>(engine::Screen::width());
-    script.Move(FINGER, {centre.x + stick.x * reach, centre.y + stick.y * reach});
+    script.Move(FINGER, {centre.x + m_stickX * reach, centre.y + m_stickY * reach});
 }

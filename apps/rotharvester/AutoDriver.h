@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/engine/FrameSystem.h"
 #include "platform/engine/WorldService.h"
+#include "platform/math/Vector2.h"
 
 namespace engine {
 class World;
@@ -20,6 +21,8 @@ public:
     void SampleInput() override;
 
 private:
+    // Taps away a popup that covers the play (consent, shop); true while it is busy with that.
+    bool AnswerConsent();
     void Release();
 
     engine::World& m_world;
@@ -28,4 +31,9 @@ private:
     float m_targetX = 0.0f;
     float m_targetY = 0.0f;
     bool m_hasTarget = false;
+    float m_stickX = 0.0f;
+    float m_stickY = 0.0f;
+    bool m_hasStick = false;
+    bool m_tapHeld = false;
+    engine::Vector2 m_tapAt;
 };
