@@ -2,6 +2,7 @@
 // the main scene, the first stage loads and play starts; kills, saves and a restart over the same
 // preferences file behave as a player would see them.
 #include <gtest/gtest.h>
+
 #include <stdlib.h>
 
 #include <filesystem>
@@ -59,7 +60,7 @@ protected:
 
     // A fresh process: the store read from its file, a new world, the boot scene, then frames until
     // play has started and the stage's crowd stands.
-    void StartRun() {
+    void StartRun(bool autoplay = false) {
         engine::EventRegistry::ResetAll();
         engine::WallClock::Reset();
         m_prefs = std::make_unique<engine::PreferencesStore>(m_dataDir + "/prefs.json");
@@ -70,6 +71,7 @@ protected:
         engine::Random::InitState(7);
         engine::LaunchOptions options;
         options.headless = true;
+        options.autoplay = autoplay;
         StartModules(*m_world, options);
         m_started = 0;
         m_gameStarted = GameplayEvents::GameStarted.Subscribe([this] { ++m_started; });
@@ -185,3 +187,14 @@ TEST_F(PlayRunTest, KillsJustBeforeQuittingAreKeptToo) {
 }
 
 }  // namespace
+
+// The scripted driver through the finger's path: it declines the consent popup, steers into the
+// crowd, and the blades kill.
+TEST_F(PlayRunTest, TheScriptedDriverKillsZombiesWithTheBlades) {
+    StartRun(true);
+    const size_t before = Living().size();
+    Step(40 * 60);
+    const size_t after = Living().size();
+    EXPECT_LT(after + 10, before) << Problems();
+    EndRun();
+}
