@@ -3,6 +3,8 @@
 // preferences file behave as a player would see them.
 #include <gtest/gtest.h>
 
+#include "economy/bank/BaseBank.h"
+
 #include <stdlib.h>
 
 #include <filesystem>
@@ -189,12 +191,17 @@ TEST_F(PlayRunTest, KillsJustBeforeQuittingAreKeptToo) {
 }  // namespace
 
 // The scripted driver through the finger's path: it declines the consent popup, steers into the
-// crowd, and the blades kill.
-TEST_F(PlayRunTest, TheScriptedDriverKillsZombiesWithTheBlades) {
+// crowd, the blades kill, and the heads the car drives over are banked.
+TEST_F(PlayRunTest, TheScriptedDriverKillsZombiesWithTheBladesAndBanksHeads) {
     StartRun(true);
     const size_t before = Living().size();
     Step(40 * 60);
     const size_t after = Living().size();
     EXPECT_LT(after + 10, before) << Problems();
+    BaseBank* bank = BaseBank::Instance();
+    ASSERT_NE(bank, nullptr);
+    int64_t heads = 0;
+    for (const char* id : {"head_red", "head_green", "head_blue"}) heads += bank->Money(id);
+    EXPECT_GT(heads, 0);
     EndRun();
 }
