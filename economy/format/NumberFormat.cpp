@@ -63,12 +63,21 @@ std::string Compose(const DigitPattern& p, bool negative, std::string integerDig
     }
     while (static_cast<int>(decimals.size()) < p.minDecimals) decimals += '0';
     integerDigits.erase(0, std::min(integerDigits.find_first_not_of('0'), integerDigits.size()));
-    while (static_cast<int>(integerDigits.size()) < p.minIntegerDigits) integerDigits.insert(0, "0");
+    if (static_cast<int>(integerDigits.size()) < p.minIntegerDigits)
+        integerDigits.insert(0, static_cast<size_t>(p.minIntegerDigits) - integerDigits.size(), '0');
     std::string body = p.grouping ? Group(integerDigits) : integerDigits;
-    if (!decimals.empty()) body += "." + decimals;
+    // Appended piece by piece: GCC 12 misreads chains of + on temporaries here (-Wrestrict).
+    if (!decimals.empty()) {
+        body += '.';
+        body += decimals;
+    }
     const bool zero = body.find_first_not_of("0.,") == std::string::npos;
-    if (body.empty()) body = "0";
-    return p.prefix + (negative && !zero ? "-" : "") + body + p.suffix;
+    if (body.empty()) body.push_back('0');
+    std::string out = p.prefix;
+    if (negative && !zero) out += '-';
+    out += body;
+    out += p.suffix;
+    return out;
 }
 
 }  // namespace
