@@ -1,9 +1,15 @@
 #include "apps/rotharvester/AutoDriver.h"
 
+#include <cstdint>
 #include <limits>
 #include <vector>
 
+#include "economy/bank/BaseBank.h"
 #include "game/car/Car.h"
+#include "game/flow/GameManager.h"
+#include "game/shop/ShopStation.h"
+#include "game/stations/CurrencyExchangeStation.h"
+#include "game/trunk/CarTrunk.h"
 #include "game/zombies/Zombie.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -25,6 +31,11 @@ constexpr const char* POPUP_DISMISS_BUTTONS[] = {"NoThanks", "CloseButton"};
 constexpr float STICK_REACH = 0.2f;
 // World units from the target within which the car keeps its heading.
 constexpr float DRIVE_THROUGH_DISTANCE = 3.0f;
+// World units from a station's centre at which the car stops and waits.
+constexpr float STATION_STOP_DISTANCE = 1.0f;
+// Coins it saves before it drives to the shop (the cheapest shipped item).
+constexpr int64_t SHOP_BUDGET = 50;
+constexpr const char* SHOP_BUY_BUTTON = "BuyButton";
 
 engine::Vector2 ScreenCentre() {
     return {static_cast<float>(engine::Screen::width()) * 0.5f,
@@ -57,6 +68,15 @@ bool AutoDriver::AnswerConsent() {
     }
     const std::vector<engine::Button*> buttons = m_world.FindObjectsOfType<engine::Button>();
     const engine::Button* chosen = nullptr;
+    // In the shop, the first item it can pay for is bought once before the popup is closed.
+    if (!m_bought) {
+        for (const engine::Button* button : buttons) {
+            if (chosen || button->GetGameObject()->GetName() != SHOP_BUY_BUTTON || !button->IsInteractable())
+                continue;
+            chosen = button;
+            m_bought = true;
+        }
+    }
     for (const char* name : POPUP_DISMISS_BUTTONS) {
         for (const engine::Button* button : buttons)
             if (!chosen && button->GetGameObject()->GetName() == name) chosen = button;
@@ -88,9 +108,26 @@ void AutoDriver::SampleInput() {
     }
     const engine::Vector3 at = car->GetTransform()->GetPosition();
     if (--m_framesToRetarget <= 0) {
-        // The nearest standing zombie; a walk over the crowd only every few frames.
         m_framesToRetarget = RETARGET_FRAMES;
         m_hasTarget = false;
+        m_atStation = false;
+        // A full trunk goes to the furnace; enough coins go to the shop once; otherwise the crowd.
+        const StationBase* station = nullptr;
+        const CarTrunk* trunk = car->GetCarTrunk();
+        if (trunk && trunk->IsBankFull()) station = m_world.FindObjectOfType<CurrencyExchangeStation>();
+        BaseBank* bank = BaseBank::Instance();
+        if (!station && !m_bought && bank && bank->Money(GameManager::CASH_ID) >= SHOP_BUDGET)
+            station = m_world.FindObjectOfType<ShopStation>();
+        if (station) {
+            const engine::Vector3 p = station->GetTransform()->GetPosition();
+            m_targetX = p.x;
+            m_targetY = p.y;
+            m_hasTarget = true;
+            m_atStation = true;
+        }
+    }
+    if (m_framesToRetarget == RETARGET_FRAMES && !m_atStation) {
+        // The nearest standing zombie; a walk over the crowd only every few frames.
         float nearest = std::numeric_limits<float>::infinity();
         for (const Zombie* zombie : m_world.FindObjectsOfType<Zombie>()) {
             if (zombie->IsDead()) continue;
@@ -111,7 +148,11 @@ void AutoDriver::SampleInput() {
     // Close to its target the car keeps its heading and drives through, so the blades ahead of it
     // meet the zombie instead of the car circling on top of it.
     const float dx = m_targetX - at.x, dy = m_targetY - at.y;
-    if (dx * dx + dy * dy > DRIVE_THROUGH_DISTANCE * DRIVE_THROUGH_DISTANCE || !m_hasStick) {
+    if (m_atStation && dx * dx + dy * dy < STATION_STOP_DISTANCE * STATION_STOP_DISTANCE) {
+        Release();  // at the furnace: wait while it unloads
+        return;
+    }
+    if (m_atStation || dx * dx + dy * dy > DRIVE_THROUGH_DISTANCE * DRIVE_THROUGH_DISTANCE || !m_hasStick) {
         // The stick moves the car along the camera's flattened right and forward: aim through them.
         const engine::Vector3 toTarget = engine::Vector3(dx, dy, 0.0f).Normalized();
         const engine::Vector3 right = camera->GetTransform()->GetRight();

@@ -8,7 +8,8 @@ class World;
 }
 
 // The scripted driver of --autoplay: holds a finger on the screen and pushes the joystick toward the
-// nearest standing zombie, through the same pointer path a player's finger takes.
+// nearest standing zombie, through the same pointer path a player's finger takes; with a full trunk
+// it drives to the furnace and waits there, and once it has the coins it buys one shop item.
 class AutoDriver : public engine::WorldService, public engine::FrameSystem {
 public:
     // Before the input system samples (order 100), so the finger moves in this frame.
@@ -34,6 +35,8 @@ private:
     float m_stickX = 0.0f;
     float m_stickY = 0.0f;
     bool m_hasStick = false;
+    bool m_atStation = false;
+    bool m_bought = false;
     bool m_tapHeld = false;
     engine::Vector2 m_tapAt;
 };

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "economy/bank/BaseBank.h"
+#include "economy/upgrades/UpgradeManager.h"
+#include "game/flow/UpgradeKeys.h"
 
 #include <stdlib.h>
 
@@ -191,17 +193,27 @@ TEST_F(PlayRunTest, KillsJustBeforeQuittingAreKeptToo) {
 }  // namespace
 
 // The scripted driver through the finger's path: it declines the consent popup, steers into the
-// crowd, the blades kill, and the heads the car drives over are banked.
-TEST_F(PlayRunTest, TheScriptedDriverKillsZombiesWithTheBladesAndBanksHeads) {
+// crowd, the blades kill, the heads it drives over are banked, a full trunk is delivered to the
+// furnace for coins, and one shop item is bought; the save store keeps the coins and the level.
+TEST_F(PlayRunTest, TheScriptedDriverKillsCollectsDeliversAndBuys) {
     StartRun(true);
     const size_t before = Living().size();
-    Step(40 * 60);
-    const size_t after = Living().size();
-    EXPECT_LT(after + 10, before) << Problems();
-    BaseBank* bank = BaseBank::Instance();
-    ASSERT_NE(bank, nullptr);
-    int64_t heads = 0;
-    for (const char* id : {"head_red", "head_green", "head_blue"}) heads += bank->Money(id);
-    EXPECT_GT(heads, 0);
+    const auto levels = [] {
+        int sum = 0;
+        for (const char* key : UpgradeKeys::ALL) sum += UpgradeManager::Instance()->GetLevel(key);
+        return sum;
+    };
+    const int levelsBefore = levels();
+    Step(80 * 60);
+    EXPECT_LT(Living().size() + 10, before) << Problems();
+    const int64_t coins = BaseBank::Instance()->Money(GameManager::CASH_ID);
+    const int levelsAfter = levels();
+    EXPECT_GT(coins, 0);
+    EXPECT_GT(levelsAfter, levelsBefore);  // a shop item raised its upgrades
+    EndRun();
+
+    StartRun();
+    EXPECT_EQ(BaseBank::Instance()->Money(GameManager::CASH_ID), coins);
+    EXPECT_EQ(levels(), levelsAfter);
     EndRun();
 }
