@@ -1,6 +1,6 @@
 #pragma once
 #include "game/data/GameEnums.h"
-#include "game/weapons/SpecialWeapon.h"
+#include "game/weapons/WeaponCycle.h"
 #include "platform/math/Vector3.h"
 
 // The car's special weapon: throws a ring of bombs around the car.

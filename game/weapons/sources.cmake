@@ -5,7 +5,7 @@ list(APPEND RH_GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/Gun.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GunVisual.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ProjectileFlights.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/SpecialWeapon.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/WeaponCycle.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WeaponBase.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WeaponManager.cpp
 )

@@ -1,4 +1,4 @@
-#include "game/weapons/SpecialWeapon.h"
+#include "game/weapons/WeaponCycle.h"
 
 #include "platform/engine/Time.h"
 #include "platform/engine/TypeInfo.h"
