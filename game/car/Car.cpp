@@ -1,11 +1,12 @@
 #include "game/car/Car.h"
+#include "economy/upgrades/UpgradeManager.h"
+#include "game/flow/UpgradeValues.h"
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
 
-#include "economy/upgrades/UpgradeManager.h"
 #include "game/car/CarSpeedCap.h"
 #include "game/car/InputController.h"
 #include "game/car/ZombieDetector.h"
@@ -200,8 +201,7 @@ void Car::SpinWheels() {
 }
 
 void Car::UpdateMaxVelocity() {
-    UpgradeManager* upgrades = UpgradeManager::Instance();
-    const float upgradeSpeed = upgrades ? upgrades->GetValue("upgrade_car_speed") : 0.0f;
+    const float upgradeSpeed = UpgradeValues::Current(GameEnums::UpgradeType::CAR_SPEED);
     const float minMoveSpeed = CarConfig().minMoveSpeed;
     const ZombieDetector* detector = m_zombieDetector.Get();
     const bool detected = detector && detector->HasDetectedZombies();

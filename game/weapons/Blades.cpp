@@ -1,6 +1,6 @@
 #include "game/weapons/Blades.h"
+#include "game/flow/UpgradeValues.h"
 
-#include "economy/upgrades/UpgradeManager.h"
 #include "game/zombies/Zombie.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/TypeInfo.h"
@@ -16,8 +16,7 @@ void Blades::OnZombieHit(engine::Collider2D* other) {
 }
 
 float Blades::GetBaseDamage() {
-    UpgradeManager* upgrades = UpgradeManager::Instance();
-    return upgrades ? upgrades->GetValue("upgrade_blades_damage") : 0.0f;
+    return UpgradeValues::Current(GameEnums::UpgradeType::BLADES_DAMAGE);
 }
 
 void Blades::HitEnemy(Zombie& zombie) {

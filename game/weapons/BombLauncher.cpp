@@ -1,9 +1,9 @@
 #include "game/weapons/BombLauncher.h"
+#include "game/flow/UpgradeValues.h"
 
 #include <cmath>
 #include <memory>
 
-#include "economy/upgrades/UpgradeManager.h"
 #include "game/data/ConfigParams.h"
 #include "game/flow/GameManager.h"
 #include "game/pools/Bomb.h"
@@ -27,18 +27,15 @@ void BombLauncher::Reflect(engine::TypeInfo<BombLauncher>& t) {
 }
 
 bool BombLauncher::IsUnlocked() {
-    UpgradeManager* upgrades = UpgradeManager::Instance();
-    return upgrades && upgrades->GetLevel("upgrade_bomb_damage") > 0;
+    return UpgradeValues::Level(GameEnums::UpgradeType::BOMB_DAMAGE) > 0;
 }
 
 float BombLauncher::GetBaseDamage() {
-    UpgradeManager* upgrades = UpgradeManager::Instance();
-    return upgrades ? upgrades->GetValue("upgrade_bomb_damage") : 0.0f;
+    return UpgradeValues::Current(GameEnums::UpgradeType::BOMB_DAMAGE);
 }
 
 float BombLauncher::GetCooldown() {
-    UpgradeManager* upgrades = UpgradeManager::Instance();
-    return upgrades ? upgrades->GetValue("upgrade_bomb_cd") : 0.0f;
+    return UpgradeValues::Current(GameEnums::UpgradeType::BOMB_CD);
 }
 
 void BombLauncher::ActionOnEnter() {

@@ -1,8 +1,8 @@
 #include "game/weapons/Gun.h"
+#include "game/flow/UpgradeValues.h"
 
 #include <memory>
 
-#include "economy/upgrades/UpgradeManager.h"
 #include "framework/ease/BNEase.h"
 #include "game/car/CarVisualUpgradeMeshSwap.h"
 #include "game/data/ConfigParams.h"
@@ -25,11 +25,6 @@ namespace {
 ConfigParams::GunConfigParams GunConfig() {
     const std::shared_ptr<ConfigParams> config = ConfigParams::Instance();
     return config ? config->gunConfigParams : ConfigParams::GunConfigParams{};
-}
-
-float Upgrade(const char* name) {
-    UpgradeManager* upgrades = UpgradeManager::Instance();
-    return upgrades ? upgrades->GetValue(name) : 0.0f;
 }
 
 }  // namespace
@@ -74,11 +69,11 @@ void Gun::Update() {
 }
 
 float Gun::GetBaseDamage() {
-    return Upgrade("upgrade_gun_damage");
+    return UpgradeValues::Current(GameEnums::UpgradeType::GUN_DAMAGE);
 }
 
 float Gun::GetCooldown() {
-    return Upgrade("upgrade_gun_cd");
+    return UpgradeValues::Current(GameEnums::UpgradeType::GUN_CD);
 }
 
 bool Gun::CanShoot() {

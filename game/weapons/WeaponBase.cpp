@@ -1,6 +1,6 @@
 #include "game/weapons/WeaponBase.h"
+#include "game/flow/UpgradeValues.h"
 
-#include "economy/upgrades/UpgradeManager.h"
 #include "game/data/WeaponData.h"
 #include "game/events/GameplayEvents.h"
 #include "game/weapons/WeaponManager.h"
@@ -23,9 +23,7 @@ void WeaponBase::OnDestroy() {
 }
 
 float WeaponBase::GetTotalDamage() {
-    UpgradeManager* upgrades = UpgradeManager::Instance();
-    const float power = upgrades ? upgrades->GetValue("upgrade_car_power") : 0.0f;
-    return power * GetBaseDamage();
+    return UpgradeValues::Current(GameEnums::UpgradeType::CAR_POWER) * GetBaseDamage();
 }
 
 void WeaponBase::HitEnemy(Zombie& zombie) {
