@@ -29,6 +29,8 @@ public:
     // True from construction until the task has finished (or failed).
     bool IsRunning() const { return m_isRunning->load(std::memory_order_acquire); }
     ThreadPriority Priority() const { return m_priority; }
+    // How many tasks are running in the process right now (lets a stepped test wait for them).
+    static int RunningCount();
 
     bool await_ready() const noexcept { return false; }
     bool await_suspend(std::coroutine_handle<engine::RoutinePromise> routine) const {

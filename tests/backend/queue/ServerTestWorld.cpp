@@ -1,14 +1,27 @@
 #include "tests/backend/queue/ServerTestWorld.h"
 
+#include <chrono>
 #include <thread>
 
 #include "backend/requests/SecretStorage.h"
 #include "backend/response/ResponseObjectHandler.h"
+#include "core/utils/WaitForThreadedTask.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/storage/ProtectedStore.h"
 
 using BNServer::JsonTable;
 using BNServer::JsonValue;
+
+namespace {
+// Simulated time must not outrun the decoder threads on a busy machine: each frame waits (up to
+// two seconds of real time) for the background tasks it started.
+void WaitForBackgroundTasks() {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    do {
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+    } while (BNCore::WaitForThreadedTask::RunningCount() > 0 && std::chrono::steady_clock::now() < deadline);
+}
+}  // namespace
 
 ServerTestWorld::ServerTestWorld() : m_script(std::make_shared<engine::ScriptedTransport>()) {
     World().Service<engine::WebRequests>().SetScript(m_script);
@@ -88,7 +101,7 @@ bool ServerTestWorld::StepUntil(const std::function<bool()>& condition, int fram
     for (int i = 0; i < frames; ++i) {
         if (condition()) return true;
         Step(1, seconds);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        WaitForBackgroundTasks();
     }
     return condition();
 }
@@ -97,6 +110,6 @@ void ServerTestWorld::StepSeconds(double seconds, double frame) {
     const int frames = static_cast<int>(seconds / frame + 0.5);
     for (int i = 0; i < frames; ++i) {
         Step(1, frame);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        WaitForBackgroundTasks();
     }
 }

@@ -8,12 +8,24 @@
 #include "core/brenlo/BrenloTypes.h"
 #include "core/facade/Umbrella.h"
 #include "core/save/ProjectSaveDataInterface.h"
+#include "core/utils/WaitForThreadedTask.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/net/WebRequests.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/storage/ProtectedStore.h"
 #include "settings/remote/FirehoseSettings.h"
+
+namespace {
+// Simulated time must not outrun the decoder threads on a busy machine: each frame waits (up to
+// two seconds of real time) for the background tasks it started.
+void WaitForBackgroundTasks() {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    do {
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+    } while (BNCore::WaitForThreadedTask::RunningCount() > 0 && std::chrono::steady_clock::now() < deadline);
+}
+}  // namespace
 
 SettingsServicesWorld::SettingsServicesWorld()
     : m_clock(std::make_shared<engine::TestClock>(NOW_MS, 0)),
@@ -71,7 +83,7 @@ void SettingsServicesWorld::StepSeconds(double seconds, double frame) {
     const int frames = static_cast<int>(seconds / frame + 0.5);
     for (int i = 0; i < frames; ++i) {
         Step(1, frame);
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
+        WaitForBackgroundTasks();
     }
 }
 
