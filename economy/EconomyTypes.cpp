@@ -2,6 +2,15 @@
 
 #include "economy/bank/CurrencyData.h"
 #include "economy/bank/LocalBank.h"
+#include "economy/cosmetics/CosmeticsTypes.h"
+#include "economy/customisation/CustomisationTypes.h"
+#include "economy/customisationscreen/CustomisationScreenTypes.h"
+#include "economy/experience/ExperienceTypes.h"
+#include "economy/offline/OfflineTypes.h"
+#include "economy/prizebox/PrizeBoxTypes.h"
+#include "economy/progressrewards/ProgressRewardsTypes.h"
+#include "economy/resources/ResourcesTypes.h"
+#include "economy/upgrades/UpgradeButtonTypes.h"
 #include "economy/upgrades/UpgradeData.h"
 #include "economy/upgrades/UpgradeManager.h"
 #include "economy/upgrades/VisualUpgradeData.h"
@@ -17,4 +26,13 @@ void RegisterEconomyTypes() {
     engine::TypeRegistry::Register<VisualUpgradeData>();
     engine::TypeRegistry::Register<VisualUpgradeMesh>();
     engine::TypeRegistry::Register<CoinWidget>();
+    RegisterUpgradeButtonTypes();
+    RegisterResourcesTypes();
+    RegisterOfflineTypes();
+    RegisterCustomisationTypes();
+    RegisterCosmeticsTypes();
+    RegisterProgressRewardsTypes();
+    RegisterCustomisationScreenTypes();
+    RegisterPrizeBoxTypes();
+    RegisterExperienceTypes();
 }

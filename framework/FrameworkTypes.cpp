@@ -1,5 +1,11 @@
 #include "framework/FrameworkTypes.h"
+#include "framework/fades/FadeTypes.h"
+#include "framework/flocking/FlockingTypes.h"
+#include "framework/ghosts/GhostTypes.h"
 #include "framework/scenario/ScenarioTypes.h"
+#include "framework/scorewidgets/ScoreWidgetTypes.h"
+#include "framework/splines/SplineTypes.h"
+#include "framework/tournaments/TournamentTypes.h"
 #include "framework/widgets/WidgetTypes.h"
 
 #include "framework/levels/LevelDataLocal.h"
@@ -14,6 +20,12 @@ namespace BNGameplay {
 void RegisterFrameworkTypes() {
     RegisterWidgetTypes();
     RegisterScenarioTypes();
+    RegisterScoreWidgetsTypes();
+    RegisterGhostsTypes();
+    RegisterTournamentsTypes();
+    RegisterSplinesTypes();
+    RegisterFlockingTypes();
+    RegisterFadeTypes();
     engine::TypeRegistry::Register<LevelOrderManager>();
     engine::TypeRegistry::Register<LevelDataLocal>();
     engine::TypeRegistry::Register<SimpleSceneListData>();

@@ -5,10 +5,17 @@
 #include "game/car/CarTypes.h"
 #include "game/data/GameVocabularyTypes.h"
 #include "game/events/GameplayEvents.h"
+#include "game/flow/FlowTypes.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelController.h"
 #include "game/flow/LevelManager.h"
+#include "game/gates/GateTypes.h"
 #include "game/heads/HeadsTypes.h"
+#include "game/hud/HudTypes.h"
+#include "game/indicators/IndicatorsTypes.h"
+#include "game/rewards/RewardsTypes.h"
+#include "game/screens/ScreenTypes.h"
+#include "game/widgets/WidgetsTypes.h"
 #include "game/zombies/CrowdTypes.h"
 #include "platform/engine/TypeRegistry.h"
 
@@ -18,6 +25,8 @@ void RegisterFlowTypes() {
     engine::TypeRegistry::Register<GameManager>();
     engine::TypeRegistry::Register<LevelManager>();
     engine::TypeRegistry::Register<LevelController>();
+    RegisterFlowExtraTypes();
+    RegisterGateTypes();
 }
 
 }  // namespace
@@ -29,6 +38,11 @@ void RegisterGameTypes() {
     RegisterCameraTypes();
     RegisterCarTypes();
     RegisterHeadsAndStationsTypes();
+    RegisterIndicatorsTypes();
+    RegisterWidgetsTypes();
+    RegisterRewardsTypes();
+    RegisterScreenTypes();
+    RegisterHudTypes();
     // The bank sits below the game and learns of game starts through the game's hub.
     BankGameplayHook::SetGameStartedEvent(&GameplayEvents::GameStarted);
 }

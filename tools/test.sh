@@ -4,6 +4,8 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 bash "$root/tools/packages.sh"
 build="$root/build-test"
+# Compiles hit the cache from any checkout path (CI builds in a fresh clone).
+export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DRH_WERROR=ON -DRH_SANITIZE=ON -DRH_BUILD_TESTS=ON \
     -DRH_BUILD_BENCH=ON >/dev/null
 cmake --build "$build" -j "$(nproc)"

@@ -6,6 +6,8 @@
 #include "apps/rotharvester/AutoDriver.h"
 #include "apps/rotharvester/BackendWiring.h"
 #include "apps/rotharvester/PlayStartStandIn.h"
+#include "apps/rotharvester/bridges/RemoteLevelServerBackend.h"
+#include "apps/rotharvester/bridges/TournamentSettingsFromDocument.h"
 #include "apps/rotharvester/sample/SampleComponents.h"
 #include "backend/config/BackendTypes.h"
 #include "backend/config/ServerConfig.h"
@@ -15,23 +17,31 @@
 #include "core/audio/ToggleEvents.h"
 #include "core/boot/CoreTypes.h"
 #include "core/brenlo/BrenloTypes.h"
+#include "core/debugger/DebuggerService.h"
+#include "core/debugger/DebuggerTypes.h"
 #include "core/device/DeviceSettingsManager.h"
 #include "core/device/DeviceTypes.h"
 #include "core/haptics/HapticsManager.h"
 #include "core/haptics/HapticsTypes.h"
 #include "core/network/NetworkSettingsManager.h"
+#include "core/platformmanagers/BNIDFAManager.h"
+#include "core/platformmanagers/LocalPushNotification.h"
+#include "core/platformmanagers/PlatformManagersTypes.h"
 #include "core/progress/LevelProgressEvents.h"
 #include "core/settingspopup/SettingsPopupTypes.h"
 #include "core/splash/SplashTypes.h"
 #include "core/ui/CoreUI.h"
 #include "core/ui/CoreUITypes.h"
 #include "core/usestats/UseStatsManager.h"
+#include "core/webresources/WebImage.h"
+#include "core/webresources/WebResourcesManager.h"
 #include "economy/EconomyTypes.h"
-#include "economy/customisation/CustomisationTypes.h"
 #include "framework/FrameworkTypes.h"
+#include "framework/cameras/CamerasTypes.h"
 #include "framework/extensions/ExtensionsTypes.h"
 #include "framework/outline/OutlineTypes.h"
 #include "game/GameTypes.h"
+#include "game/adcreative/AdCreativeTypes.h"
 #include "game/shop/ShopTypes.h"
 #include "platform/anim/AnimTypes.h"
 #include "platform/audio/AudioSystem.h"
@@ -51,7 +61,6 @@
 #include "settings/analytics/PlayerInteractionSchema.h"
 #include "settings/attribution/AttributionTypes.h"
 #include "settings/gdpr/GDPRTypes.h"
-#include "settings/idfa/BNIDFAManager.h"
 #include "settings/inert/InertTypes.h"
 #include "settings/popups/PlayerPopupAnalytics.h"
 #include "settings/remote/RemoteSettingsTypes.h"
@@ -81,7 +90,11 @@ void RegisterBootServices(engine::World& world) {
     BNCore::DeviceSettingsManager::RegisterWithBoot(world);
     BNCore::NetworkSettingsManager::RegisterWithBoot(world);
     BNCore::RegisterSplashWithBoot(world);
-    BNCore::BNIDFAManager::RegisterWithBoot(world);
+    BNCore::IDFA::BNIDFAManager::RegisterWithBoot(world);
+    BNCore::Debugging::DebuggerService::RegisterWithBoot(world);
+    BNCore::WebResources::WebResourcesManager::RegisterWithBoot(world);
+    BNCore::LocalPushNotification::RegisterWithBoot(world);
+    BNCore::WebImage::Install(world);
     BNServer::RegisterWithBoot(world);
     BNGameSettings::RegisterWithBoot(world);
     BNAudio::AudioManager::RegisterWithBoot(world);
@@ -104,12 +117,15 @@ void RegisterModules() {
     BNCore::RegisterCoreTypes();
     BNCore::RegisterCoreUITypes();
     BNCore::RegisterBrenloTypes();
+    BNCore::Debugging::RegisterDebuggerTypes();
+    BNCore::RegisterPlatformManagersTypes();
     BNCore::RegisterDeviceTypes();
     BNAudio::RegisterCoreAudioTypes();
     BNHaptics::RegisterHapticsTypes();
     BNUserInterface::RegisterSettingsPopupTypes();
     BNGameplay::RegisterFrameworkTypes();
     BNGameplay::RegisterExtensionsTypes();
+    BNGameplay::RegisterCamerasTypes();
     BNGameplay::RegisterOutlineTypes();
     BNServer::RegisterBackendTypes();
     BNServer::RegisterBackendClientTypes();
@@ -119,8 +135,8 @@ void RegisterModules() {
     BNAttribution::RegisterAttributionTypes();
     BNAds::RegisterInertTypes();
     RegisterEconomyTypes();
-    RegisterCustomisationTypes();
     RegisterGameTypes();
+    RegisterAdCreativeTypes();
     RegisterShopAndGuidesTypes();
     RegisterSampleComponents();
 }
@@ -132,6 +148,9 @@ void StartModules(engine::World& world, const engine::LaunchOptions& options) {
     RegisterBootServices(world);
     InstallAnalyticsMakers(world);
     InstallBackendHooks(world);
+    // The remote level source and the tournaments read the backend and the settings document.
+    BNGameplay::RemoteLevelServerBackend::Install();
+    BNGameplay::TournamentSettingsFromDocument::Install();
     // A bad backend address on the command line is an error the runner reports (exit status 2).
     world.Service<BNServer::ServerConfig>().ApplyLaunchOptions(options);
     auto& requests = world.Service<engine::WebRequests>();

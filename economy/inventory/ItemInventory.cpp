@@ -142,3 +142,17 @@ bool ItemInventory::HasSkippedItem(const std::string& clientID) const {
 bool ItemInventory::HasEquippedItem(const std::string& clientID) const {
     return !clientID.empty() && Contains(m_equippedItems, clientID);
 }
+
+int ItemInventory::CountSeenAmong(const std::vector<std::string>& ids) const {
+    int count = 0;
+    for (size_t i = 0; i < ids.size(); ++i) {
+        const std::string& id = ids[i];
+        if (id.empty() || !Contains(m_seenItems, id)) continue;
+        // A repeated id of the list is counted at its first position only.
+        if (std::find(ids.begin(), ids.begin() + static_cast<std::ptrdiff_t>(i), id) !=
+            ids.begin() + static_cast<std::ptrdiff_t>(i))
+            continue;
+        ++count;
+    }
+    return count;
+}

@@ -56,8 +56,11 @@ public:
     int NumberOfItemsUnlocked() const { return static_cast<int>(m_unlockedItems.size()); }
     int NumberOfCosmeticsSkipped() const { return static_cast<int>(m_skippedItems.size()); }
     int GetSeenItemsCount() const { return static_cast<int>(m_seenItems.size()); }
+    // How many distinct ids of `ids` have been seen (an id listed twice counts once).
+    int CountSeenAmong(const std::vector<std::string>& ids) const;
     std::vector<std::string>& GetUnlockedItems() { return m_unlockedItems; }
     std::vector<std::string>& GetEquippedItems() { return m_equippedItems; }
+    const std::vector<std::string>& GetEquippedItems() const { return m_equippedItems; }
     const std::vector<std::string>& GetSkippedItems() const { return m_skippedItems; }
     const std::vector<std::string>& GetSeenItems() const { return m_seenItems; }
     const std::string& GetInventoryId() const { return m_inventoryId; }

@@ -8,3 +8,8 @@ list(APPEND RH_ECONOMY_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/VisualUpgradeData.cpp
     ${CMAKE_CURRENT_LIST_DIR}/VisualUpgradeMesh.cpp
 )
+list(APPEND RH_ECONOMY_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/UpgradeButton.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/UpgradeButtonGroup.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/UpgradeButtonTypes.cpp
+)

@@ -2,3 +2,6 @@
 list(APPEND RH_ECONOMY_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/CoinWidget.cpp
 )
+list(APPEND RH_ECONOMY_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/ResourcesWidget.cpp
+)

@@ -13,4 +13,8 @@ list(APPEND RH_FRAMEWORK_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/SmoothDamp.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TimeStopper.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TransformExtensions.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Deprecated.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ExecuteOnTrigger.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SimplePaletteManager.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SmallWidgets.cpp
 )

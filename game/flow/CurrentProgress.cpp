@@ -14,4 +14,9 @@ int Stage() {
     return gameCore ? gameCore->ProgressManager().GetCurrentStage() : 0;
 }
 
+BNCore::ProgressManagerAccess* Manager() {
+    BNCore::GameCoreAccess* gameCore = BNCore::Umbrella::Instance().GameCore();
+    return gameCore ? &gameCore->ProgressManager() : nullptr;
+}
+
 }  // namespace CurrentProgress

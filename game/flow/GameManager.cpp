@@ -1,5 +1,7 @@
 #include "game/flow/GameManager.h"
 
+#include "core/brenlo/Brenlo.h"
+#include "core/facade/CoreAccess.h"
 #include "core/facade/Umbrella.h"
 #include "core/ui/ScreenManager.h"
 #include "economy/upgrades/UpgradeData.h"
@@ -7,9 +9,12 @@
 #include "game/car/Car.h"
 #include "game/data/ConfigParams.h"
 #include "game/events/GameplayEvents.h"
+#include "game/flow/CurrentProgress.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/UpgradeKeys.h"
+#include "game/heads/CollectableSaveController.h"
 #include "game/shop/ShopInitialUnlocks.h"
+#include "game/zombies/ZombieArea.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Instantiate.h"
 #include "platform/engine/Log.h"
@@ -33,7 +38,10 @@ void GameManager::Reflect(engine::TypeInfo<GameManager>& t) {
         .Field("m_bombDamageUpgradeData", &GameManager::m_bombDamageUpgradeData)
         .Field("m_bombCDUpgradeData", &GameManager::m_bombCDUpgradeData)
         .Field("m_carTemplate", &GameManager::m_carTemplate)
-        .Method("StartGame", &GameManager::StartGame);
+        .Method("StartGame", &GameManager::StartGame)
+        .Method("StageComplete", &GameManager::StageComplete)
+        .Method("GameOver", &GameManager::GameOver)
+        .Method("OnStageUnloaded", &GameManager::OnStageUnloaded);
 }
 
 std::string GameManager::GetUpgradeID(GameEnums::UpgradeType type) {
@@ -102,4 +110,34 @@ void GameManager::StartGame() {
         progress.StartStage(-1);
     }
     GameplayEvents::SendGameStartedEvent();
+}
+
+void GameManager::StageComplete() {
+    const int levelBefore = CurrentProgress::Level();
+    // The size is taken before the report, which moves the stage on.
+    const int levelSize = LevelManager::Exist() ? LevelManager::Instance()->CurrentLevelSize() : 1;
+    if (BNCore::ProgressManagerAccess* progress = CurrentProgress::Manager())
+        progress->CompleteStage(levelSize, -1, -1);
+    GameplayEvents::SendLevelCompleteEvent();
+    GameplayEvents::SendStageCompleteEvent();
+    // Every auto-save rewrites the whole bucket: records of a level nobody returns to would make it
+    // grow without end. A stage that stays in its level keeps them (they are per level).
+    if (CurrentProgress::Level() != levelBefore) DeleteLevelRecords(levelBefore);
+    Brenlo::Save();
+}
+
+void GameManager::DeleteLevelRecords(int level) {
+    BNCore::CoreAccess* core = BNCore::Umbrella::Instance().Core();
+    if (!core) return;
+    core->DeleteKey(ZombieArea::SAVE_KEY, ZombieArea::SaveSubKey(level));
+    core->DeleteKey(CollectableSaveController::SAVED_COLLECTABLES, std::to_string(level));
+}
+
+void GameManager::GameOver() {
+    if (BNCore::ProgressManagerAccess* progress = CurrentProgress::Manager()) progress->FailStage(-1, -1);
+    GameplayEvents::SendGameOverEvent();
+}
+
+void GameManager::OnStageUnloaded() {
+    GameplayEvents::SendLevelUnloadedEvent();
 }

@@ -38,6 +38,13 @@ public:
     // Bound to the start screen once it has faded out: shows the game screen, reports the stage as
     // started and raises GameStarted.
     void StartGame();
+    // The new-base flow: reports the stage complete (which moves progress to the pre-loaded stage),
+    // raises LevelComplete then StageComplete, drops the records of a level just left and saves.
+    void StageComplete();
+    // Reports a failed stage and raises GameOver; none of the play's own operations calls it.
+    void GameOver();
+    // Raises LevelUnloadedEvent; for scene bindings.
+    void OnStageUnloaded();
 
     engine::Canvas* GetCanvas() const { return m_canvas.Get(); }
     // The car made at set-up; none without a car template.
@@ -73,6 +80,8 @@ protected:
 
 private:
     void RegisterUpgrades();
+    // The zombie record and the collectable record of a completed level, which nothing reads again.
+    static void DeleteLevelRecords(int level);
     void CreateCar();
 
     engine::Ref<engine::Canvas> m_canvas;

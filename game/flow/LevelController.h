@@ -17,11 +17,20 @@ template <class T>
 class TypeInfo;
 }
 
+class GatePadlock;
+class GatesController;
 class ZombieData;
+
+namespace engine {
+class Collider2D;
+}
 
 // One stage's controller, placed under the stage's scene root. Its level objects (the zombie areas
 // among them) stay off until the stage activates on the first GameStarted it hears; from then it
 // counts kills against the level's kill target and stores the count, per level, on every auto-save.
+// At the target it pre-loads the next stage and plays the gates-unlock sequence (camera, padlock,
+// end gates); the car driving into the next base then completes the stage and hands over to the
+// pre-loaded one, and this stage unloads.
 class LevelController : public engine::Behaviour {
 public:
     static constexpr float ON_FINISHED_GATES_UNLOCK_CAMERA_DELAY = 0.25f;
@@ -37,6 +46,11 @@ public:
     // Raises ProgressBar with the kill fraction.
     void UpdateProgressBar();
 
+    // Bound to the trigger behind the end gates: closes them and ends the new-base guide.
+    void OnLevelCompleteTriggerEnter(engine::Collider2D* other);
+    // Bound to the trigger in the next base: completes this stage and activates the next.
+    void OnNewBaseTriggerEnter(engine::Collider2D* other);
+
     engine::Transform* GetNewBaseTarget() const { return m_newBaseTarget.Get(); }
     engine::Transform* GetFurnaceTarget() const { return m_furnaceTarget.Get(); }
     engine::Transform* GetShopStationTarget() const { return m_shopStationTarget.Get(); }
@@ -44,6 +58,11 @@ public:
     int32_t GetKillCount() const { return m_totalHeadsCollected; }
     int32_t GetKillTarget() const { return m_headsTarget; }
     bool IsGameStarted() const { return m_gameStarted; }
+    bool IsCinematicTriggered() const { return m_cinematicTriggered; }
+    GatesController* GetGatesController() const { return m_gatesController.Get(); }
+    GatePadlock* GetGatePadlock() const { return m_gatePadlock.Get(); }
+    // The scenario key of this stage once the next one was pre-loaded; empty before.
+    const std::string& GetLastLevelKey() const { return m_lastLevelKey; }
 
 protected:
     void Awake() override;
@@ -56,6 +75,11 @@ private:
     void ActivateStage();
     engine::Routine FinishActivation();
     void CheckOpenGates();
+    void StartGatesUnlockCinematic();
+    void OnGatesUnlockCameraReached();
+    void OnPadlockOpened();
+    engine::Routine OpenGatesAndReturn();
+    void OnCinematicEnded();
     void SaveKillCount() const;
     void SetLevelObjectsActive(bool active);
     // Kills over target, or 1 once any target of 0 or less is met (a divisor from data).
@@ -67,6 +91,8 @@ private:
     engine::Ref<engine::Transform> m_newBaseTarget;
     engine::Ref<engine::Transform> m_furnaceTarget;
     engine::Ref<engine::Transform> m_shopStationTarget;
+    engine::Ref<GatesController> m_gatesController;
+    engine::Ref<GatePadlock> m_gatePadlock;
 
     bool m_cinematicTriggered = false;
     GameEnums::CameraType m_lastCamera = GameEnums::CameraType::FOLLOW_ENEMIES;
@@ -75,6 +101,10 @@ private:
     int32_t m_headsTarget = 0;
     std::string m_lastLevelKey;
     bool m_gameStarted = false;
+    // Each trigger's flow runs once per controller: a second report (another collider, a second
+    // pass) must not complete the stage again.
+    bool m_levelCompleteReached = false;
+    bool m_newBaseReached = false;
 
     engine::Subscription m_gameStartedSubscription;
     engine::Subscription m_zombieKilledSubscription;

@@ -1,5 +1,9 @@
 #include "game/flow/LevelManager.h"
 
+#include <algorithm>
+#include <string>
+
+#include "core/facade/ProgressManagerAccess.h"
 #include "framework/levels/LevelOrderManager.h"
 #include "framework/scenario/SceneHandler.h"
 #include "game/flow/CurrentProgress.h"
@@ -9,12 +13,13 @@
 void LevelManager::Reflect(engine::TypeInfo<LevelManager>&) {}
 
 void LevelManager::LoadCurrentStage(Callback callback) {
-    LoadStage(CurrentProgress::Level(), CurrentProgress::Stage(), std::move(callback));
+    const int level = CurrentProgress::Level();
+    LoadStage(level, ValidCurrentStage(level), std::move(callback));
 }
 
 void LevelManager::LoadNextStage(Callback callback) {
     const int level = CurrentProgress::Level();
-    const int stage = CurrentProgress::Stage();
+    const int stage = ValidCurrentStage(level);
     if (IsLastStage()) {
         LoadStage(level + 1, 0, std::move(callback));
     } else {
@@ -23,7 +28,22 @@ void LevelManager::LoadNextStage(Callback callback) {
 }
 
 bool LevelManager::IsLastStage() {
-    return CurrentLevelSize() == CurrentProgress::Stage() + 1;
+    return CurrentProgress::Stage() + 1 >= CurrentLevelSize();
+}
+
+int LevelManager::ValidCurrentStage(int level) {
+    const int stage = CurrentProgress::Stage();
+    const int count = BNGameplay::LevelOrderManager::Instance()->GetStageCount(level);
+    if (stage >= 0 && stage < count) return stage;
+    // A saved index outside the list (the list was shortened by a later build, or an override) would
+    // ask for a scene the level does not have: the last stage is taken instead.
+    const int clamped = count > 0 ? std::clamp(stage, 0, count - 1) : 0;
+    engine::Log::Warning("LevelManager: saved stage " + std::to_string(stage) + " of level " +
+                         std::to_string(level) + " is outside its " + std::to_string(count) +
+                         " stages; stage " + std::to_string(clamped) + " is loaded");
+    if (BNCore::ProgressManagerAccess* progress = CurrentProgress::Manager())
+        progress->OverrideStage(clamped);
+    return clamped;
 }
 
 int LevelManager::CurrentLevelSize() {

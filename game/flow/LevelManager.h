@@ -21,7 +21,8 @@ public:
 
     void LoadCurrentStage(Callback callback = {});
     void LoadNextStage(Callback callback = {});
-    // True when the current stage is the last of its level.
+    // True when the current stage is the last of its level, or past it (a stage list shortened
+    // since the index was saved).
     bool IsLastStage();
     // The stage count of the current level.
     int CurrentLevelSize();
@@ -38,6 +39,8 @@ protected:
 
 private:
     void LoadStage(int level, int stage, Callback callback);
+    // The saved stage, brought back into the level's stage list (and stored so) when it lies outside.
+    int ValidCurrentStage(int level);
 
     std::string m_loadedScenarioKey;
 };

@@ -1,10 +1,12 @@
 # sources of game/flow
 list(APPEND RH_GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/CurrentProgress.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/FlowTypes.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GameManager.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LevelController.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LevelGuideTargets.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LevelManager.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LevelStageOverrider.cpp
     ${CMAKE_CURRENT_LIST_DIR}/UpgradeKeys.cpp
     ${CMAKE_CURRENT_LIST_DIR}/UpgradeValues.cpp
 )

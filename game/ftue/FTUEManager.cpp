@@ -84,6 +84,7 @@ void FTUEManager::TryEnableFTUE(FTUEType type) {
 }
 
 void FTUEManager::TryDisableFTUE(FTUEType type) {
+    if (type == FTUEType::FURNACE) StopFurnaceSequence();
     auto found = m_ftueDashLines.find(type);
     if (found == m_ftueDashLines.end()) return;
     if (type == FTUEType::FURNACE) Brenlo::SetBool(FURNACE_STATION_FTUE_SHOWN, true);
@@ -131,26 +132,38 @@ void FTUEManager::StartFurnaceSequence() {
         return;
     if (Car* car = CurrentCar()) car->StartedCinematic();
     const engine::Ref<FTUEManager> self(this);
-    StartCoroutine(BNGameplay::CoroutineUtils::Delay(FTUE_FURNACE_INITIAL_DELAY, [self] {
-        CameraManager* cameras = self ? CameraManager::Instance() : nullptr;
-        if (!cameras) return;
-        cameras->ActivateCamera(GameEnums::CameraType::FURNACE, [self] {
-            if (FTUEManager* manager = self.Get()) manager->OnFurnaceShotReached();
-        });
-    }));
+    const int sequence = ++m_furnaceSequence;
+    m_furnaceWait =
+        StartCoroutine(BNGameplay::CoroutineUtils::Delay(FTUE_FURNACE_INITIAL_DELAY, [self, sequence] {
+            CameraManager* cameras = self ? CameraManager::Instance() : nullptr;
+            if (!cameras) return;
+            cameras->ActivateCamera(GameEnums::CameraType::FURNACE, [self, sequence] {
+                FTUEManager* manager = self.Get();
+                if (manager && manager->m_furnaceSequence == sequence) manager->OnFurnaceShotReached();
+            });
+        }));
     CreateLine(FTUEType::FURNACE, Target(FTUEType::FURNACE), false);
 }
 
 void FTUEManager::OnFurnaceShotReached() {
     Brenlo::SetBool(FURNACE_STATION_FTUE_SHOWN, true);
     const engine::Ref<FTUEManager> self(this);
-    StartCoroutine(BNGameplay::CoroutineUtils::Delay(FTUE_FURNACE_SHOWING_DELAY, [self] {
-        CameraManager* cameras = self ? CameraManager::Instance() : nullptr;
-        if (!cameras) return;
-        cameras->ActivateCamera(GameEnums::CameraType::FOLLOW_ENEMIES, [self] {
-            if (FTUEManager* manager = self.Get()) manager->OnFurnaceTourEnded();
-        });
-    }));
+    const int sequence = m_furnaceSequence;
+    m_furnaceWait =
+        StartCoroutine(BNGameplay::CoroutineUtils::Delay(FTUE_FURNACE_SHOWING_DELAY, [self, sequence] {
+            CameraManager* cameras = self ? CameraManager::Instance() : nullptr;
+            if (!cameras) return;
+            cameras->ActivateCamera(GameEnums::CameraType::FOLLOW_ENEMIES, [self, sequence] {
+                FTUEManager* manager = self.Get();
+                if (manager && manager->m_furnaceSequence == sequence) manager->OnFurnaceTourEnded();
+            });
+        }));
+}
+
+void FTUEManager::StopFurnaceSequence() {
+    if (m_furnaceWait.IsValid()) StopCoroutine(m_furnaceWait);
+    m_furnaceWait = {};
+    ++m_furnaceSequence;
 }
 
 void FTUEManager::OnFurnaceTourEnded() {

@@ -6,6 +6,7 @@
 #include "game/data/GameEnums.h"
 #include "game/flow/UpgradeKeys.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/RoutineHandle.h"
 
 class Car;
 class FTUEDashLine;
@@ -33,7 +34,8 @@ public:
 
     // Starts the guide unless it is active.
     void TryEnableFTUE(GameEnums::FTUEType type);
-    // Ends the guide if it is active, writing its saved flag (none for the new-base guide).
+    // Ends the guide if it is active, writing its saved flag (none for the new-base guide). For the
+    // furnace it also stops a running furnace sequence, so its camera tour never resumes.
     void TryDisableFTUE(GameEnums::FTUEType type);
     bool IsActiveFTUE(GameEnums::FTUEType type) const;
     // The guide's line, or none (not active, or its line has gone).
@@ -49,6 +51,8 @@ private:
     void StartFurnaceSequence();
     void OnFurnaceShotReached();
     void OnFurnaceTourEnded();
+    // Drops the furnace sequence's pending wait and camera callbacks.
+    void StopFurnaceSequence();
     // Adds the guide's entry with a new line from the car to `target`; nothing (logged) without a
     // line template.
     void CreateLine(GameEnums::FTUEType type, engine::Transform* target, bool show);
@@ -57,5 +61,9 @@ private:
     engine::Ref<FTUEDashLine> m_ftueDashLineTemplate;
     std::map<GameEnums::FTUEType, engine::Ref<FTUEDashLine>> m_ftueDashLines;
     bool m_furnaceFTUE = false;
+    // The running furnace sequence: its current wait, and a number its camera callbacks must still
+    // match (stopping changes it, so a blend that ends later calls nothing).
+    engine::RoutineHandle m_furnaceWait;
+    int m_furnaceSequence = 0;
     std::string m_upgradesID[UpgradeKeys::COUNT];
 };

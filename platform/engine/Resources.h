@@ -39,6 +39,9 @@ public:
         return World::Require().Resources().LoadBytes(path);
     }
     static bool Exists(const std::string& path) { return World::Require().Resources().Exists(path); }
+    // The folder the paths above are read from (assets/Resources of the world's assets root). A file
+    // written under it is seen by LoadText, LoadBytes and Exists at once: they read the disk each time.
+    static std::string Folder() { return World::Require().Resources().Root() + "/Resources"; }
     static void UnloadUnused() { World::Require().Resources().UnloadUnused(); }
 };
 

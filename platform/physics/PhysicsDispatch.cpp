@@ -2,6 +2,7 @@
 
 #include "platform/engine/World.h"
 #include "platform/physics/Collision2D.h"
+#include "platform/physics/TriggerEnter3D.h"
 
 namespace engine {
 
@@ -32,6 +33,11 @@ void PhysicsDispatch::Collision(World& world, Behaviour& behaviour, Phase phase,
             world.Guard(&behaviour, "OnCollisionExit2D", [&] { behaviour.OnCollisionExit2D(collision); });
             break;
     }
+}
+
+void PhysicsDispatch::TriggerEnter3D(World& world, Behaviour& behaviour, ITriggerEnter3D& receiver,
+                                     Collider* other) {
+    world.Guard(&behaviour, "OnTriggerEnter", [&] { receiver.OnTriggerEnter(other); });
 }
 
 }  // namespace engine

@@ -3,7 +3,9 @@
 namespace engine {
 
 class Behaviour;
+class Collider;
 class Collider2D;
+class ITriggerEnter3D;
 class World;
 struct Collision2D;
 
@@ -15,6 +17,9 @@ public:
 
     static void Trigger(World& world, Behaviour& behaviour, Phase phase, Collider2D* other);
     static void Collision(World& world, Behaviour& behaviour, Phase phase, const Collision2D& collision);
+    // The 3D trigger enter of a behaviour that implements ITriggerEnter3D (`receiver` is `behaviour`).
+    static void TriggerEnter3D(World& world, Behaviour& behaviour, ITriggerEnter3D& receiver,
+                               Collider* other);
 };
 
 }  // namespace engine

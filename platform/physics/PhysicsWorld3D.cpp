@@ -40,12 +40,14 @@ void PhysicsWorld3D::FixedStep(float dt) {
     for (Rigidbody* body : bodies) {
         if (body->m_slot >= 0) body->Integrate(dt);
     }
+    m_triggers.Step(m_world, m_colliders);
 }
 
 void PhysicsWorld3D::Shutdown() {
     // Every object is gone by now (each left these lists as it was switched off).
     m_colliders.clear();
     m_bodies.clear();
+    m_triggers.Clear();
 }
 
 void PhysicsWorld3D::Add(Collider& collider) {

@@ -3,6 +3,7 @@
 
 #include "platform/engine/FrameSystem.h"
 #include "platform/engine/WorldService.h"
+#include "platform/physics/TriggerTracker3D.h"
 
 namespace engine {
 
@@ -11,7 +12,8 @@ class Rigidbody;
 class World;
 
 // The 3D physics of one world, as far as it goes: the enabled 3D colliders (for queries) and the
-// 3D bodies, moved by their forces each fixed step.
+// 3D bodies, moved by their forces each fixed step; after the bodies move, new overlaps that involve
+// a trigger call the trigger-enter receivers (TriggerTracker3D).
 class PhysicsWorld3D : public WorldService, public FrameSystem {
 public:
     static constexpr int ORDER = 100;
@@ -38,6 +40,7 @@ private:
     World& m_world;
     std::vector<Collider*> m_colliders;
     std::vector<Rigidbody*> m_bodies;
+    TriggerTracker3D m_triggers;
 };
 
 }  // namespace engine

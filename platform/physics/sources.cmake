@@ -15,6 +15,7 @@ list(APPEND RH_PLATFORM_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/PhysicsTypes.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PhysicsWorld2D.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PhysicsWorld2DQueries.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TriggerTracker3D.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PhysicsWorld3D.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Rigidbody.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Rigidbody2D.cpp

@@ -4,6 +4,7 @@
 #include "platform/spline/MeshCollider.h"
 #include "platform/spline/SplineAnimate.h"
 #include "platform/spline/SplineContainer.h"
+#include "platform/spline/SplineMesh.h"
 
 namespace engine {
 
@@ -11,6 +12,7 @@ void RegisterSplineTypes() {
     TypeRegistry::Register<SplineContainer>();
     TypeRegistry::Register<SplineAnimate>();
     TypeRegistry::Register<MeshCollider>();
+    TypeRegistry::Register<SplineMesh>();
 }
 
 }  // namespace engine

@@ -2,8 +2,8 @@
 
 namespace engine {
 
-// Registers the authored types of the spline package: SplineContainer, SplineAnimate and
-// MeshCollider (idempotent).
+// Registers the authored types of the spline package: SplineContainer, SplineAnimate,
+// MeshCollider and SplineMesh (idempotent).
 void RegisterSplineTypes();
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "core/network/ForceConnectionRule.h"
 #include "core/settingspopup/PrivacyPolicyLinkSource.h"
 #include "core/splash/SplashSettingsHooks.h"
+#include "core/webresources/ImageCacheTimeoutSource.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/engine/World.h"
 #include "settings/analytics/GameLoadedSchema.h"
@@ -19,6 +20,7 @@
 #include "settings/remote/GameSettingsManager.h"
 #include "settings/remote/GameSettingsScriptable.h"
 #include "settings/remote/LoadGameSettings.h"
+#include "settings/remote/WebImageSettings.h"
 
 namespace BNGameSettings {
 
@@ -57,6 +59,11 @@ void RegisterWithBoot(engine::World& world) {
         GameSettings* settings = Current();
         if (!settings || !settings->gdpr) return std::nullopt;
         return settings->gdpr->privacyPolicyLink;
+    });
+    world.Service<BNCore::ImageCacheTimeoutSource>().SetReader([]() -> std::optional<int64_t> {
+        GameSettings* settings = Current();
+        if (!settings || !settings->webImageSettings) return std::nullopt;
+        return settings->webImageSettings->imageCacheTimeout;
     });
 
     auto& splash = world.Service<BNGameCore::SplashSettingsHooks>();

@@ -14,12 +14,13 @@ using BNServer::JsonValue;
 
 namespace {
 // Simulated time must not outrun the decoder threads on a busy machine: each frame waits (up to
-// two seconds of real time) for the background tasks it started.
+// two seconds of real time) for the background tasks it started, and at least a millisecond so
+// replies from a real server have time to arrive within a test's frame budget.
 void WaitForBackgroundTasks() {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-    do {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    while (BNCore::WaitForThreadedTask::RunningCount() > 0 && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::microseconds(100));
-    } while (BNCore::WaitForThreadedTask::RunningCount() > 0 && std::chrono::steady_clock::now() < deadline);
 }
 }  // namespace
 

@@ -113,4 +113,14 @@ TEST_F(ItemInventoryTest, AnItemSkippedAndLaterUnlockedIsSeenOnce) {
     EXPECT_EQ(inventory.GetSeenItemsCount(), 1);
 }
 
+TEST_F(ItemInventoryTest, TheSeenCountOfAListCountsEachOfItsSeenIdsOnce) {
+    ItemInventory inventory;
+    inventory.ConfigureSystem(Ids{"d"}, "inv");  // the default is seen, but is not in the list below
+    inventory.SkipItemWithClientID("p");
+    inventory.SkipItemWithClientID("p");
+    inventory.UnlockItem("q");
+    EXPECT_EQ(inventory.CountSeenAmong(Ids{"p", "q", "p", "r"}), 2);
+    EXPECT_EQ(inventory.CountSeenAmong(Ids{}), 0);
+}
+
 }  // namespace

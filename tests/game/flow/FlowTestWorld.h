@@ -18,20 +18,29 @@
 #include "platform/render/RenderTypes.h"
 #include "tests/support/TestWorld.h"
 
-// The player's position as a test sets it, with a note of every stage reported as started.
+// The player's position as a test sets it, with a note of every stage reported as started and of
+// the level size of every completion (which advances as the real manager does).
 class FakeProgress final : public BNCore::IProgressManager {
 public:
     int GetCurrentLevel() const override { return m_level; }
     int GetCurrentStage() const override { return m_stage; }
     void StartStage(int stageNumber) override { m_started.push_back(stageNumber); }
-    bool CompleteStage(int, int, int) override { return false; }
-    void FailStage(int, int) override {}
+    bool CompleteStage(int levelSize, int, int) override {
+        m_completed.push_back(levelSize);
+        if (++m_stage < levelSize || levelSize < 1) return false;
+        m_stage = 0;
+        ++m_level;
+        return true;
+    }
+    void FailStage(int, int) override { ++m_failed; }
     void OverrideLevel(int level) override { m_level = level; }
     void OverrideStage(int stage) override { m_stage = stage; }
 
     int m_level = 0;
     int m_stage = 0;
     std::vector<int> m_started;
+    std::vector<int> m_completed;
+    int m_failed = 0;
 };
 
 // A booted facade (save buckets, a settable progress manager) and a level list of two levels: level

@@ -84,7 +84,7 @@ TEST_F(LevelControllerTest, LevelObjectsStayOffUntilTheFirstGameStartedAndLaterO
     EXPECT_EQ(m_activatedCount, 1);
 }
 
-TEST_F(LevelControllerTest, KillsCountTowardTheTargetAndTheRemainderNeverGoesBelowZero) {
+TEST_F(LevelControllerTest, KillsCountTowardTheTargetAndStopReportingOnceItIsReached) {
     LevelController* controller = LoadStage();
     ASSERT_NE(controller, nullptr);
     GameplayEvents::SendGameStartedEvent();
@@ -92,12 +92,14 @@ TEST_F(LevelControllerTest, KillsCountTowardTheTargetAndTheRemainderNeverGoesBel
     m_progressSeen.clear();
     Kill(12);
     EXPECT_EQ(controller->GetKillCount(), 12);
-    ASSERT_EQ(m_remainingSeen.size(), 12u);
+    // The tenth kill meets the target and starts the gate sequence; later kills only count.
+    ASSERT_EQ(m_remainingSeen.size(), 10u);
     EXPECT_EQ(m_remainingSeen[0], 9);
     EXPECT_EQ(m_remainingSeen[9], 0);
-    EXPECT_EQ(m_remainingSeen[11], 0);
+    ASSERT_EQ(m_progressSeen.size(), 10u);
     EXPECT_FLOAT_EQ(m_progressSeen[4], 0.5f);
-    EXPECT_FLOAT_EQ(m_progressSeen[11], 1.2f);
+    EXPECT_FLOAT_EQ(m_progressSeen[9], 1.0f);
+    EXPECT_TRUE(controller->IsCinematicTriggered());
 }
 
 TEST_F(LevelControllerTest, TheCountIsSavedPerLevelOnAutoSaveAndReadBackAtActivation) {

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the cosmetics' authored and scene types.
+void RegisterCosmeticsTypes();

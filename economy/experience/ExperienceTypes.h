@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the experience levels' authored types.
+void RegisterExperienceTypes();

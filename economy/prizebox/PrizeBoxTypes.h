@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the prize box's authored types.
+void RegisterPrizeBoxTypes();

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the progress rewards' scene and popup types.
+void RegisterProgressRewardsTypes();

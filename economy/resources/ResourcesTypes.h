@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the named-resource store and its counter.
+void RegisterResourcesTypes();

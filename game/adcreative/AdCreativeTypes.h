@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the ad-creative scene's components.
+void RegisterAdCreativeTypes();

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the on-screen indicator component. Idempotent.
+void RegisterIndicatorsTypes();

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the reward-multiplier buttons.
+void RegisterRewardsTypes();

@@ -1,4 +1,0 @@
-# sources of settings/idfa
-list(APPEND RH_SETTINGS_SOURCES
-    ${CMAKE_CURRENT_LIST_DIR}/BNIDFAManager.cpp
-)
