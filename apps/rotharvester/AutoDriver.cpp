@@ -1,5 +1,6 @@
 #include "apps/rotharvester/AutoDriver.h"
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "economy/bank/BaseBank.h"
 #include "game/car/Car.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/LevelController.h"
 #include "game/shop/ShopStation.h"
 #include "game/stations/CurrencyExchangeStation.h"
 #include "game/trunk/CarTrunk.h"
@@ -36,6 +38,11 @@ constexpr float STATION_STOP_DISTANCE = 1.0f;
 // Coins it saves before it drives to the shop (the cheapest shipped item).
 constexpr int64_t SHOP_BUDGET = 50;
 constexpr const char* SHOP_BUY_BUTTON = "BuyButton";
+
+// Where the end gates stand in a stage (local y) and how far off the corridor's middle the car may
+// be to drive through them.
+constexpr float END_GATES_Y = 30.0f;
+constexpr float GATE_HALF_OPENING = 2.0f;
 
 engine::Vector2 ScreenCentre() {
     return {static_cast<float>(engine::Screen::width()) * 0.5f,
@@ -111,13 +118,22 @@ void AutoDriver::SampleInput() {
         m_framesToRetarget = RETARGET_FRAMES;
         m_hasTarget = false;
         m_atStation = false;
-        // A full trunk goes to the furnace; enough coins go to the shop once; otherwise the crowd.
+        // A full trunk goes to the furnace, and so does any load once the gates are open; enough
+        // coins go to the shop once; then open gates lead to the next base; otherwise the crowd.
+        const LevelController* opened = OpenGates();
         const StationBase* station = nullptr;
         const CarTrunk* trunk = car->GetCarTrunk();
-        if (trunk && trunk->IsBankFull()) station = m_world.FindObjectOfType<CurrencyExchangeStation>();
+        const bool carrying = trunk && (trunk->GetTotalStoredInBank() > 0 || trunk->GetNumStoredItems() > 0);
+        if (trunk && (trunk->IsBankFull() || (opened && carrying)))
+            station = Nearest<CurrencyExchangeStation>(at);
         BaseBank* bank = BaseBank::Instance();
         if (!station && !m_bought && bank && bank->Money(GameManager::CASH_ID) >= SHOP_BUDGET)
-            station = m_world.FindObjectOfType<ShopStation>();
+            station = Nearest<ShopStation>(at);
+        m_toBase = !station && opened;
+        if (m_toBase) {
+            AimAtTheNextBase(*opened, at);
+            return Steer(at, *camera);
+        }
         if (station) {
             const engine::Vector3 p = station->GetTransform()->GetPosition();
             m_targetX = p.x;
@@ -141,6 +157,45 @@ void AutoDriver::SampleInput() {
             }
         }
     }
+    Steer(at, *camera);
+}
+
+const LevelController* AutoDriver::OpenGates() const {
+    for (const LevelController* level : m_world.FindObjectsOfType<LevelController>()) {
+        if (level->IsCinematicTriggered() && !level->IsNewBaseReached() && level->GetNewBaseTarget())
+            return level;
+    }
+    return nullptr;
+}
+
+void AutoDriver::AimAtTheNextBase(const LevelController& level, const engine::Vector3& at) {
+    // Through the middle of the end gates, then on to the base behind them.
+    const engine::Vector3 gates = level.GetTransform()->TransformPoint({0.0f, END_GATES_Y, 0.0f});
+    const engine::Vector3 base = level.GetNewBaseTarget()->GetPosition();
+    const bool lineUp = at.y < gates.y - 1.0f && std::abs(at.x - gates.x) > GATE_HALF_OPENING;
+    m_targetX = lineUp ? gates.x : base.x;
+    m_targetY = lineUp ? gates.y - 2.0f : base.y;
+    m_hasTarget = true;
+    m_atStation = true;  // aimed at straight each frame; it is a trigger to cross, not a stop
+}
+
+template <class T>
+const T* AutoDriver::Nearest(const engine::Vector3& at) const {
+    const T* nearest = nullptr;
+    float best = std::numeric_limits<float>::infinity();
+    for (const T* candidate : m_world.FindObjectsOfType<T>()) {
+        const engine::Vector3 p = candidate->GetTransform()->GetPosition();
+        const float d = (p.x - at.x) * (p.x - at.x) + (p.y - at.y) * (p.y - at.y);
+        if (d < best) {
+            best = d;
+            nearest = candidate;
+        }
+    }
+    return nearest;
+}
+
+void AutoDriver::Steer(const engine::Vector3& at, const engine::Camera& cameraRef) {
+    const engine::Camera* camera = &cameraRef;
     if (!m_hasTarget) {
         Release();
         return;
@@ -148,7 +203,7 @@ void AutoDriver::SampleInput() {
     // Close to its target the car keeps its heading and drives through, so the blades ahead of it
     // meet the zombie instead of the car circling on top of it.
     const float dx = m_targetX - at.x, dy = m_targetY - at.y;
-    if (m_atStation && dx * dx + dy * dy < STATION_STOP_DISTANCE * STATION_STOP_DISTANCE) {
+    if (m_atStation && !m_toBase && dx * dx + dy * dy < STATION_STOP_DISTANCE * STATION_STOP_DISTANCE) {
         Release();  // at the furnace: wait while it unloads
         return;
     }

@@ -5,7 +5,6 @@
 
 #include "apps/rotharvester/AutoDriver.h"
 #include "apps/rotharvester/BackendWiring.h"
-#include "apps/rotharvester/PlayStartStandIn.h"
 #include "apps/rotharvester/bridges/RemoteLevelServerBackend.h"
 #include "apps/rotharvester/bridges/TournamentSettingsFromDocument.h"
 #include "apps/rotharvester/sample/SampleComponents.h"
@@ -143,7 +142,6 @@ void RegisterModules() {
 
 void StartModules(engine::World& world, const engine::LaunchOptions& options) {
     world.Service<engine::InputSystem>();
-    world.Service<PlayStartStandIn>();
     if (options.autoplay) world.Service<AutoDriver>();
     RegisterBootServices(world);
     InstallAnalyticsMakers(world);

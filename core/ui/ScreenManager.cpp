@@ -1,5 +1,6 @@
 #include "core/ui/ScreenManager.h"
 
+#include "core/ui/PopUpBase.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Instantiate.h"
 #include "platform/engine/Log.h"
@@ -46,7 +47,19 @@ std::vector<Screen*> ScreenManager::GetScreenStack() const {
 
 Screen* ScreenManager::MakeScreen(const Screen* model) {
     engine::Canvas* canvas = m_canvas.Get();
-    return engine::Instantiate(model, canvas ? canvas->GetTransform() : nullptr);
+    Screen* made = engine::Instantiate(model, canvas ? canvas->GetTransform() : nullptr);
+    if (!made || !canvas) return made;
+    // Screens and popups share the root canvas, drawn in sibling order: a screen made while a
+    // popup is open (the game screen under the consent popup) goes below it, never over it.
+    engine::Transform* root = canvas->GetTransform();
+    for (int i = 0; i < root->GetChildCount(); ++i) {
+        engine::Transform* child = root->GetChild(i);
+        if (child != made->GetTransform() && child->GetGameObject()->GetComponent<BNCore::PopUpBase>()) {
+            made->GetTransform()->SetSiblingIndex(i);
+            break;
+        }
+    }
+    return made;
 }
 
 Screen* ScreenManager::TakeTop() {

@@ -13,6 +13,7 @@
 #include "game/flow/LevelManager.h"
 #include "game/flow/UpgradeKeys.h"
 #include "game/heads/CollectableSaveController.h"
+#include "game/screens/GameScreenManager.h"
 #include "game/shop/ShopInitialUnlocks.h"
 #include "game/zombies/ZombieArea.h"
 #include "platform/engine/GameObject.h"
@@ -51,6 +52,7 @@ std::string GameManager::GetUpgradeID(GameEnums::UpgradeType type) {
 void GameManager::Init() {
     if (m_canvas) {
         BNUserInterface::ScreenManager::Instance()->SetRootCanvas(m_canvas.Get());
+        GameScreenManager::PushScreen(GameScreenManager::ScreenID::START_SCREEN, false);
     } else {
         engine::Log::Warning("GameManager: no root canvas is set; the screens have nowhere to show");
     }
@@ -103,6 +105,7 @@ void GameManager::Start() {
 }
 
 void GameManager::StartGame() {
+    GameScreenManager::ReplaceScreen(GameScreenManager::ScreenID::GAME_SCREEN, false);
     if (BNCore::GameCoreAccess* gameCore = BNCore::Umbrella::Instance().GameCore()) {
         BNCore::ProgressManagerAccess& progress = gameCore->ProgressManager();
         engine::Log::Info("GameManager: play starts at level " + std::to_string(progress.GetCurrentLevel()) +
@@ -134,6 +137,7 @@ void GameManager::DeleteLevelRecords(int level) {
 }
 
 void GameManager::GameOver() {
+    GameScreenManager::ReplaceScreen(GameScreenManager::ScreenID::GAME_OVER, false);
     if (BNCore::ProgressManagerAccess* progress = CurrentProgress::Manager()) progress->FailStage(-1, -1);
     GameplayEvents::SendGameOverEvent();
 }

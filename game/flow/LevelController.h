@@ -59,6 +59,7 @@ public:
     int32_t GetKillTarget() const { return m_headsTarget; }
     bool IsGameStarted() const { return m_gameStarted; }
     bool IsCinematicTriggered() const { return m_cinematicTriggered; }
+    bool IsNewBaseReached() const { return m_newBaseReached; }
     GatesController* GetGatesController() const { return m_gatesController.Get(); }
     GatePadlock* GetGatePadlock() const { return m_gatePadlock.Get(); }
     // The scenario key of this stage once the next one was pre-loaded; empty before.

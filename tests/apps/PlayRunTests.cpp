@@ -16,6 +16,8 @@
 
 #include "apps/rotharvester/Modules.h"
 #include "core/brenlo/Brenlo.h"
+#include "core/facade/GameCoreAccess.h"
+#include "core/facade/Umbrella.h"
 #include "game/events/GameplayEvents.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelController.h"
@@ -192,28 +194,45 @@ TEST_F(PlayRunTest, KillsJustBeforeQuittingAreKeptToo) {
 
 }  // namespace
 
-// The scripted driver through the finger's path: it declines the consent popup, steers into the
-// crowd, the blades kill, the heads it drives over are banked, a full trunk is delivered to the
-// furnace for coins, and one shop item is bought; the save store keeps the coins and the level.
-TEST_F(PlayRunTest, TheScriptedDriverKillsCollectsDeliversAndBuys) {
+// The scripted driver through the finger's path, from a fresh data folder: it declines the consent
+// popup, steers into the crowd, the blades kill, the heads it drives over are banked, a full trunk
+// is delivered to the furnace for coins and one shop item is bought; at each stage's kill target
+// the gates open and it drives into the next base, which completes the stage. After three stages a
+// second run continues from the saved level with the coins and the upgrade kept.
+TEST_F(PlayRunTest, TheScriptedDriverPlaysThroughThreeStagesAndARestartContinues) {
     StartRun(true);
-    const size_t before = Living().size();
     const auto levels = [] {
         int sum = 0;
         for (const char* key : UpgradeKeys::ALL) sum += UpgradeManager::Instance()->GetLevel(key);
         return sum;
     };
+    const auto level = [] {
+        return BNCore::Umbrella::Instance().GameCore()->ProgressManager().GetCurrentLevel();
+    };
+    int completed = 0;
+    engine::Subscription stages = GameplayEvents::StageComplete.Subscribe([&] { ++completed; });
     const int levelsBefore = levels();
-    Step(80 * 60);
-    EXPECT_LT(Living().size() + 10, before) << Problems();
+    for (int second = 0; second < 150 && completed < 3; ++second) Step(60);
+    ASSERT_EQ(completed, 3) << Problems();
+    EXPECT_EQ(level(), 3);
+    EXPECT_TRUE(Logged("LevelManager: loading stage l3s0"));
+    // Level 3 plays the first stage's scene again; the two stages left behind are unloaded.
+    EXPECT_TRUE(m_world->Scenes().GetSceneByName("Stage1").IsValid());
+    EXPECT_FALSE(m_world->Scenes().GetSceneByName("Stage2").IsValid());
+    EXPECT_FALSE(m_world->Scenes().GetSceneByName("Stage3").IsValid());
     const int64_t coins = BaseBank::Instance()->Money(GameManager::CASH_ID);
     const int levelsAfter = levels();
-    EXPECT_GT(coins, 0);
     EXPECT_GT(levelsAfter, levelsBefore);  // a shop item raised its upgrades
+    stages = {};
     EndRun();
 
+    m_log.clear();
     StartRun();
+    EXPECT_EQ(level(), 3);
+    EXPECT_TRUE(Logged("GameManager: play starts at level 3, stage 0"));
     EXPECT_EQ(BaseBank::Instance()->Money(GameManager::CASH_ID), coins);
     EXPECT_EQ(levels(), levelsAfter);
+    ASSERT_NE(Controller(), nullptr);
+    EXPECT_TRUE(Controller()->IsGameStarted());
     EndRun();
 }

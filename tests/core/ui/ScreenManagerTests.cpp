@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/ui/CoreUITypes.h"
+#include "core/ui/PopUpBase.h"
 #include "core/ui/Screen.h"
 #include "core/ui/ScreenManager.h"
 #include "platform/engine/GameObject.h"
@@ -71,6 +72,19 @@ TEST_F(ScreenManagerTest, PushBehindDrawsUnderThePreviousScreen) {
     Screen* c = Push("C", true);
     EXPECT_LT(c->GetTransform()->GetSiblingIndex(), b->GetTransform()->GetSiblingIndex());
     EXPECT_FALSE(Active(b));
+}
+
+TEST_F(ScreenManagerTest, AScreenMadeWhileAPopupIsOpenGoesUnderThePopup) {
+    Screen* a = Push("A");
+    engine::GameObject* popup = engine::GameObject::Create("Popup");
+    popup->AddComponent<BNCore::PopUpBase>();
+    popup->GetTransform()->SetParent(m_canvas->GetTransform());
+    Screen* b = m_manager->ReplaceScreen("Prefabs/Screens/B");
+    Screen* c = Push("C");
+    EXPECT_LT(a->GetTransform()->GetSiblingIndex(), popup->GetTransform()->GetSiblingIndex());
+    EXPECT_LT(b->GetTransform()->GetSiblingIndex(), popup->GetTransform()->GetSiblingIndex());
+    EXPECT_LT(c->GetTransform()->GetSiblingIndex(), popup->GetTransform()->GetSiblingIndex());
+    EXPECT_LT(b->GetTransform()->GetSiblingIndex(), c->GetTransform()->GetSiblingIndex());
 }
 
 TEST_F(ScreenManagerTest, ReplaceSwapsTheTopAndReplaceAllLeavesOneScreen) {
