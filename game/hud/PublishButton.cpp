@@ -8,6 +8,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/TypeInfo.h"
+#include "platform/math/Color.h"
 #include "platform/net/UrlOpener.h"
 #include "platform/ui/RawImage.h"
 #include "settings/remote/GameSettings.h"
@@ -70,7 +71,10 @@ void PublishButton::Start() {
 
 void PublishButton::SetBannerTexture(std::shared_ptr<engine::Texture2D> texture) {
     if (!texture) return;  // a failed load leaves the banner as authored
-    if (engine::RawImage* banner = m_banner.Get()) banner->SetTexture(std::move(texture));
+    if (engine::RawImage* banner = m_banner.Get()) {
+        banner->SetTexture(std::move(texture));
+        banner->SetColor(engine::Color::white);  // the picture as it is, not tinted like the placeholder
+    }
 }
 
 void PublishButton::OnPublishPressed() {
