@@ -7,6 +7,7 @@
 #include "core/brenlo/Brenlo.h"
 #include "core/facade/Umbrella.h"
 #include "economy/bank/BaseBank.h"
+#include "economy/widgets/CounterTally.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/TypeInfo.h"
 
@@ -91,14 +92,7 @@ void CoinWidget::Step() {
                 Brenlo::PlaySFX(&clip, 0, true, false, {}, BNCore::AudioAccess::CHANNEL_SFX, 1.0f);
         }
     }
-    int64_t distance = 0;
-    if (__builtin_sub_overflow(m_value, m_followValue, &distance)) {
-        m_followValue = m_value;  // farther than a 64-bit step can go: show the target
-    } else {
-        int64_t step = distance / m_valueInterpSpeed;
-        if (step == 0) step = up ? 1 : -1;
-        m_followValue += step;
-    }
+    m_followValue = NextTallyValue(m_value, m_followValue, m_valueInterpSpeed);
     UpdateHaptics();
     Show();
 }

@@ -6,6 +6,7 @@
 #include "core/brenlo/Brenlo.h"
 #include "economy/format/NumberFormat.h"
 #include "economy/resources/ResourcesManager.h"
+#include "economy/widgets/CounterTally.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/TypeInfo.h"
 
@@ -66,15 +67,7 @@ engine::Routine ResourcesWidget::Count() {
 
 void ResourcesWidget::Step() {
     if (m_value == m_followValue) return;
-    const bool up = m_value > m_followValue;
-    int64_t distance = 0;
-    if (__builtin_sub_overflow(m_value, m_followValue, &distance)) {
-        m_followValue = m_value;  // farther than a 64-bit step can go: show the target
-    } else {
-        int64_t step = distance / m_valueInterpSpeed;
-        if (step == 0) step = up ? 1 : -1;
-        m_followValue += step;
-    }
+    m_followValue = NextTallyValue(m_value, m_followValue, m_valueInterpSpeed);
     UpdateHaptics();
     Show();
 }
