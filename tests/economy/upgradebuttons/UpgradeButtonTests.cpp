@@ -76,19 +76,19 @@ protected:
 
     static UpgradeManager& Manager() { return *UpgradeManager::Instance(); }
 
-    static void RegisterUpgrade(const std::string& name, const UpgradeCase& spec, int level = 0) {
+    static void RegisterUpgrade(const std::string& name, const UpgradeCase& upgrade, int level = 0) {
         auto data = std::make_shared<UpgradeData>();
         UpgradeCost cost;
-        cost.initialValue = spec.cost;
+        cost.initialValue = upgrade.cost;
         cost.increaseValue = 10;
-        cost.attemptsWhilstAvailableBeforeUpgradeHint = spec.hintThreshold;
-        cost.forceUpgradeOnHint = spec.forceUpgradeOnHint;
+        cost.attemptsWhilstAvailableBeforeUpgradeHint = upgrade.hintThreshold;
+        cost.forceUpgradeOnHint = upgrade.forceUpgradeOnHint;
         data->SetUpgradeCostObject(cost);
         UpgradeValue value;
         value.initialValue = 1;
         value.increaseValue = 1;
         data->SetUpgradeValueObject(value);
-        data->SetUpgradeLevelCapObject({spec.maxLevel > 0, false, spec.maxLevel});
+        data->SetUpgradeLevelCapObject({upgrade.maxLevel > 0, false, upgrade.maxLevel});
         Manager().Register(name, data, level);
     }
 
