@@ -6,8 +6,9 @@ bash "$root/tools/packages.sh"
 build="$root/build-test"
 # Compiles hit the cache from any checkout path (CI builds in a fresh clone).
 export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DRH_WERROR=ON -DRH_SANITIZE=ON -DRH_BUILD_TESTS=ON \
-    -DRH_BUILD_BENCH=ON >/dev/null
+# Line tables are enough for the sanitizers' reports and keep the many test links small in memory.
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DRH_WERROR=ON -DRH_SANITIZE=ON \
+    -DRH_BUILD_TESTS=ON -DRH_BUILD_BENCH=ON >/dev/null
 cmake --build "$build" -j "$(nproc)"
 cd "$build"
 ctest --output-on-failure -j "$(nproc)" --timeout 120
