@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 
+#include "core/platformmanagers/PlatformManagersTypes.h"
 #include "framework/FrameworkTypes.h"
 #include "framework/extensions/ExtensionsTypes.h"
 #include "framework/widgets/TouchArea.h"
@@ -40,11 +41,17 @@ protected:
         BNGameplay::RegisterFrameworkTypes();
         BNGameplay::RegisterExtensionsTypes();
         RegisterAdCreativeTypes();
-        std::ifstream shipped(std::string(RH_SHIPPED_ASSETS) + "/Scenes/AdCreative.scene.json");
-        std::stringstream text;
-        text << shipped.rdbuf();
-        ASSERT_FALSE(text.str().empty());
-        WriteAsset("Scenes/AdCreative.scene.json", text.str());
+        BNCore::RegisterPlatformManagersTypes();
+        // The scene and the shipped assets its props draw with.
+        for (const char* path : {"Scenes/AdCreative.scene.json", "Resources/Car/CarBody.mesh.json",
+                                 "Resources/Car/Wheel.mesh.json", "Resources/Car/CarPaint.material.json",
+                                 "Resources/Car/Tyre.material.json", "Resources/Render/Shaders/Lit.shader"}) {
+            std::ifstream shipped(std::string(RH_SHIPPED_ASSETS) + "/" + path);
+            std::stringstream text;
+            text << shipped.rdbuf();
+            ASSERT_FALSE(text.str().empty()) << path;
+            WriteAsset(path, text.str());
+        }
         WriteAsset("Scenes/SceneRegistry.json", R"({"scenes": ["AdCreative"]})");
         ASSERT_TRUE(engine::SceneManager::LoadScene("AdCreative"));
         Step(1);
