@@ -4,9 +4,9 @@
 #include "game/hud/CashUIPoolController.h"
 #include "game/hud/ProgressBarUI.h"
 #include "game/hud/PublishButton.h"
-#include "game/hud/SpecialWeaponGridUI.h"
-#include "game/hud/SpecialWeaponWidget.h"
 #include "game/hud/UIFollowWorldSpaceObject.h"
+#include "game/hud/WeaponCooldownGrid.h"
+#include "game/hud/WeaponCooldownWidget.h"
 #include "platform/engine/TypeRegistry.h"
 
 void RegisterHudTypes() {

@@ -34,7 +34,7 @@ protected:
              {"Resources/Prefabs/Screens/GameScreen.controller.json",
               "Resources/Prefabs/Screens/LevelTitle.controller.json",
               "Resources/Prefabs/UI/CashIcon.prefab.json",
-              "Resources/Prefabs/UI/SpecialWeaponWidget.prefab.json",
+              "Resources/Prefabs/UI/WeaponCooldownWidget.prefab.json",
               "Resources/Prefabs/Shop/CoinIcon.sprite.png", "Resources/Prefabs/UI/Circle.sprite.png"})
             Copy(path);
     }

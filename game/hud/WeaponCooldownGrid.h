@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/data/GameEnums.h"
-#include "game/hud/SpecialWeaponWidget.h"
+#include "game/hud/WeaponCooldownWidget.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"

@@ -1,4 +1,4 @@
-#include "game/hud/SpecialWeaponGridUI.h"
+#include "game/hud/WeaponCooldownGrid.h"
 
 #include "economy/upgrades/UpgradeManager.h"
 #include "game/data/WeaponData.h"

@@ -1,4 +1,4 @@
-#include "game/hud/SpecialWeaponWidget.h"
+#include "game/hud/WeaponCooldownWidget.h"
 
 #include <algorithm>
 

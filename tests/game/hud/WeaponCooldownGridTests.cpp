@@ -5,7 +5,7 @@
 #include "economy/upgrades/UpgradeManager.h"
 #include "game/data/WeaponData.h"
 #include "game/events/GameplayEvents.h"
-#include "game/hud/SpecialWeaponGridUI.h"
+#include "game/hud/WeaponCooldownGrid.h"
 #include "game/weapons/WeaponCycle.h"
 #include "platform/ui/Image.h"
 #include "tests/game/hud/HudWorld.h"
