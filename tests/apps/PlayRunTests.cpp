@@ -18,9 +18,13 @@
 #include "core/brenlo/Brenlo.h"
 #include "core/facade/GameCoreAccess.h"
 #include "core/facade/Umbrella.h"
+#include "game/car/Car.h"
 #include "game/events/GameplayEvents.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelController.h"
+#include "game/flow/LevelManager.h"
+#include "game/gates/Gates.h"
+#include "game/gates/GatesController.h"
 #include "game/zombies/Zombie.h"
 #include "game/zombies/ZombieArea.h"
 #include "platform/engine/Event.h"
@@ -40,6 +44,9 @@ namespace {
 
 constexpr double FRAME = 1.0 / 60.0;
 constexpr const char* KILLS_KEY = "tolat_heads_collected";
+// The new-base trigger of a stage, from its root; stage roots follow one another 40 units apart.
+constexpr float NEW_BASE_Y = 37.0f;
+constexpr float STAGE_LENGTH = 40.0f;
 
 class PlayRunTest : public ::testing::Test {
 protected:
@@ -50,6 +57,7 @@ protected:
         m_dataDir = made;
         m_previousSink = engine::Log::SetSink([this](engine::LogLevel level, std::string_view text) {
             if (level != engine::LogLevel::Info) m_problems.emplace_back(text);
+            if (level == engine::LogLevel::Error) m_errors.emplace_back(text);
             m_log.emplace_back(text);
         });
         engine::DataPaths::SetOverride(m_dataDir);
@@ -120,6 +128,31 @@ protected:
         ASSERT_GE(static_cast<int>(living.size()), count);
         for (int i = 0; i < count; ++i) living[static_cast<size_t>(i) * 7 % living.size()]->Hit(1.0e6f);
     }
+    // The controller of the active stage.
+    LevelController* Active() {
+        for (LevelController* controller : m_world->FindObjectsOfType<LevelController>())
+            if (controller->IsGameStarted()) return controller;
+        return nullptr;
+    }
+    void KillToTarget(LevelController* controller) {
+        ZombieArea* area = nullptr;
+        for (ZombieArea* candidate : m_world->FindObjectsOfType<ZombieArea>())
+            if (candidate->IsAreaActive()) area = candidate;
+        ASSERT_NE(area, nullptr);
+        Step(60);  // past the first hit interval
+        int needed = controller->GetKillTarget() - controller->GetKillCount();
+        for (const ZombieArea::ZombieCollection& collection : area->GetZombieCollections()) {
+            for (const engine::Ref<Zombie>& zombie : collection.m_zombies) {
+                if (needed <= 0) return;
+                if (zombie && !zombie->IsDead()) {
+                    zombie->Hit(1.0e6f);
+                    --needed;
+                }
+            }
+        }
+    }
+    Car* TheCar() { return GameManager::Instance()->GetCar(); }
+    bool IsOpen(const std::string& scene) { return m_world->Scenes().GetSceneByName(scene).IsValid(); }
     bool Logged(const std::string& fragment) const {
         for (const std::string& line : m_log) {
             if (line.find(fragment) != std::string::npos) return true;
@@ -135,6 +168,7 @@ protected:
     std::unique_ptr<engine::World> m_world;
     std::vector<std::string> m_log;
     std::vector<std::string> m_problems;
+    std::vector<std::string> m_errors;
 
 private:
     std::string m_dataDir;
@@ -190,6 +224,51 @@ TEST_F(PlayRunTest, KillsJustBeforeQuittingAreKeptToo) {
     EXPECT_EQ(Living().size(), spawned - 3);
     EXPECT_EQ(Controller()->GetKillCount(), 3);
     EXPECT_TRUE(m_problems.empty()) << Problems();
+}
+
+// Three stages and a restart without the driver: kills reach each level's target, the gate sequence
+// opens the end gates, the car set down in the new base completes the stage, the next stage takes
+// over and the old one unloads; a second run continues from the saved level.
+TEST_F(PlayRunTest, ThreeStagesFollowOneAnotherAndARestartContinuesFromTheSavedLevel) {
+    StartRun();
+    Step(28);
+    const std::vector<std::string> scenes = {"Stage1", "Stage2", "Stage3"};
+    for (int stage = 0; stage < 3; ++stage) {
+        SCOPED_TRACE(scenes[static_cast<size_t>(stage)]);
+        LevelController* controller = Active();
+        ASSERT_NE(controller, nullptr);
+        EXPECT_EQ(controller->GetKillTarget(), 6 + 2 * stage);
+        KillToTarget(controller);
+        Step(2);
+        ASSERT_TRUE(controller->IsCinematicTriggered());
+        EXPECT_TRUE(IsOpen(scenes[static_cast<size_t>((stage + 1) % 3)]));
+        // The camera, padlock and gates play out, then the car drives again.
+        for (int i = 0; i < 600 && TheCar()->GetState() == Car::States::CINEMATIC; ++i) Step(1);
+        EXPECT_EQ(TheCar()->GetState(), Car::States::IDLE);
+        EXPECT_TRUE(controller->GetGatesController()->GetEndGates()->IsOpen());
+
+        TheCar()->GetTransform()->SetPosition(
+            {0.0f, STAGE_LENGTH * static_cast<float>(stage) + NEW_BASE_Y, 0.0f});
+        Step(10);
+        EXPECT_EQ(LevelManager::Instance()->LastStageKey(), "l" + std::to_string(stage + 1) + "s0");
+        if (stage < 2) {
+            EXPECT_FALSE(IsOpen(scenes[static_cast<size_t>(stage)]));
+        }
+        ASSERT_NE(Active(), nullptr);
+        EXPECT_NE(Active(), controller);
+    }
+    EndRun();
+
+    StartRun();
+    Step(28);
+    LevelController* controller = Active();
+    ASSERT_NE(controller, nullptr);
+    EXPECT_EQ(LevelManager::Instance()->LastStageKey(), "l3s0");  // the fourth level loops to Stage1
+    EXPECT_TRUE(IsOpen("Stage1"));
+    EXPECT_EQ(controller->GetKillTarget(), 6);
+    std::string errors;
+    for (const std::string& line : m_errors) errors += line + "\n";
+    EXPECT_TRUE(m_errors.empty()) << errors;
 }
 
 }  // namespace
