@@ -15,7 +15,7 @@
 #include "platform/engine/Instantiate.h"
 #include "platform/engine/Resources.h"
 #include "platform/ui/Text.h"
-#include "tests/economy/cosmetics/RewardTestWorld.h"
+#include "tests/economy/support/RewardTestWorld.h"
 
 namespace {
 

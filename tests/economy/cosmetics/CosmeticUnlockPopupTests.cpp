@@ -13,7 +13,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Text.h"
-#include "tests/economy/cosmetics/RewardTestWorld.h"
+#include "tests/economy/support/RewardTestWorld.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "platform/engine/Instantiate.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Transform.h"
-#include "tests/economy/cosmetics/RewardTestWorld.h"
+#include "tests/economy/support/RewardTestWorld.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "tests/economy/cosmetics/RewardTestWorld.h"
+#include "tests/economy/support/RewardTestWorld.h"
 
 namespace {
 
