@@ -93,12 +93,20 @@ TEST_F(Standin, EveryEndpointRoundTripsSignedOnceThePlayerExists) {
     const auto calls = m_protocol.Calls();
     ASSERT_EQ(calls.size(), 6u);
     EXPECT_FALSE(calls[0].signedCall) << "the creation goes out before a key exists";
-    for (size_t i = 1; i < 5; ++i) {
+    // The order in which the stream and the other calls reach the backend is not fixed (a run
+    // under load had the stream ahead of the consent call): every call but the creation and the
+    // stream is signed.
+    int streams = 0;
+    for (size_t i = 1; i < calls.size(); ++i) {
+        if (calls[i].endpoint == "/events") {
+            ++streams;
+            EXPECT_FALSE(calls[i].signedCall) << "the stream carries no auth block";
+            continue;
+        }
         EXPECT_TRUE(calls[i].signatureValid) << calls[i].method << " " << calls[i].endpoint;
         EXPECT_EQ(calls[i].playerId, "player-1");
     }
-    EXPECT_EQ(calls[5].endpoint, "/events");
-    EXPECT_FALSE(calls[5].signedCall) << "the stream carries no auth block";
+    EXPECT_EQ(streams, 1);
 }
 
 TEST_F(Standin, AnUnknownPlayerIsTheBackendsErrorBody) {
